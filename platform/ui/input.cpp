@@ -40,6 +40,9 @@ void Input::set_touch(int id, Vec2 position, Touch::Phase phase) {
 }
 
 void Input::begin_frame() {
+  pointer_delta_ = pointer_ - frame_pointer_;
+  frame_pointer_ = pointer_;
+
   down_ = pending_down_;
   up_ = pending_up_;
   // A button pressed and released between two frames is down and up but not held.

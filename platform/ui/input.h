@@ -34,7 +34,8 @@ struct Touch {
   Phase phase = Phase::Began;
 };
 
-// Screen coordinates: pixels, origin at the top-left corner, y grows downwards.
+// Screen coordinates: pixels, origin at the bottom-left corner of the screen, y grows upwards (the
+// same axes as the world and the UI canvases; a front end with y-down window coordinates flips y).
 class Input {
  public:
   // Feeding (front end or tests).
@@ -52,7 +53,9 @@ class Input {
   void begin_frame();
 
   // Reading.
-  Vec2 pointer_position() const { return pointer_; }
+  Vec2 pointer_position() const { return frame_pointer_; }
+  // Pointer movement since the previous frame.
+  Vec2 pointer_delta() const { return pointer_delta_; }
   bool button_down(PointerButton b = PointerButton::Left) const { return bit(down_, b); }
   bool button_held(PointerButton b = PointerButton::Left) const { return bit(held_, b); }
   bool button_up(PointerButton b = PointerButton::Left) const { return bit(up_, b); }
@@ -74,7 +77,7 @@ class Input {
   static size_t index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
   static bool bit(uint8_t mask, PointerButton b) { return (mask >> static_cast<int>(b)) & 1u; }
 
-  Vec2 pointer_;
+  Vec2 pointer_, frame_pointer_, pointer_delta_;
   uint8_t raw_held_ = 0, pending_down_ = 0, pending_up_ = 0;
   uint8_t held_ = 0, down_ = 0, up_ = 0;
   Vec2 pending_wheel_, wheel_;
