@@ -1,0 +1,85 @@
+#pragma once
+// Scene files: JSON under the assets folder.
+//
+// A scene file holds root objects and may include other files (relative to its own folder):
+//   { "include": ["login.json", "hud.json"], "objects": [ { ... }, ... ] }
+// A template file holds one object:
+//   { "object": { ... } }            (or the object itself at top level)
+// An object:
+//   { "name": "LoginButton", "tag": "UI", "active": true,
+//     "position": [x, y, z], "rotation": degrees, "scale": [x, y, z],       (local values)
+//     "rect": { "anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y], "pos": [x, y], "size": [w, h] },
+//     "components": [ { "type": "Button", "enabled": true, <fields>... } ],
+//     "children": [ ... ] }
+// An object may instead copy a template and then override name, tag, active and transform:
+//   { "template": "templates/row.json", "name": "Row1" }
+// Field values: numbers, strings, booleans, colours ("#rrggbb", "#rrggbbaa" or [r, g, b, a] in
+// 0..1), vectors [x, y(, z)], object references by path ("/Managers/GameManager" from the roots,
+// "Panel/Text" from the object, "." the object, ".." its parent), component references by the
+// same paths (the field's type picks the component), templates by file ("templates/row.json") or
+// path, events as lists of calls:
+//   "onClick": [ { "target": "/Managers/AccountManager", "call": "GirisYap" },
+//                { "target": "..", "call": "PanelAc", "arg": { "object": "/Canvas/Shop" } },
+//                { "target": ".", "component": "Slider", "call": "SetValue", "dynamic": true } ]
+// A reference set to null is left unbound.
+//
+// Loading builds everything detached, resolves every reference once the whole file tree is built,
+// and only then attaches to the live scene. On any error nothing is attached and every error is
+// returned, each with its file and the JSON path of the offending value.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component_registry.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+struct LoadError {
+  std::string file;       // relative to the assets folder
+  std::string json_path;  // JSON pointer, "/objects/0/components/1/onClick/0/call"
+  std::string message;
+  std::string text() const;  // "file:json_path: message"
+};
+
+struct LoadResult {
+  std::vector<GameObject*> roots;  // the attached roots (a template: the stored template root)
+  std::vector<LoadError> errors;
+  bool ok() const { return errors.empty(); }
+  std::string error_text() const;  // every error, one per line
+};
+
+class SceneLoader {
+ public:
+  SceneLoader(Scene& scene, const ComponentRegistry& registry, std::filesystem::path assets_dir);
+
+  // Loads a scene file (path under the assets folder, "scenes/main.json") into the live scene.
+  LoadResult load_scene(std::string_view file);
+  // Loads a template file into the template store (once; later calls return the stored root).
+  LoadResult load_template(std::string_view file);
+  // Loads scene JSON given as text, named `file` in messages; includes resolve under the assets
+  // folder relative to `file`.
+  LoadResult load_scene_text(std::string_view file, std::string_view json);
+
+  const std::filesystem::path& assets_dir() const { return assets_; }
+
+ private:
+  Scene& scene_;
+  const ComponentRegistry& registry_;
+  std::filesystem::path assets_;
+};
+
+// A required reference that is not bound (never set, or its target destroyed).
+struct UnboundReference {
+  std::string object_path;  // "/Canvas/MenuManager"
+  std::string component;    // registered type name
+  std::string field;
+  std::string text() const;
+};
+
+// Every unbound required reference of the live scene's components.
+std::vector<UnboundReference> find_unbound_references(const Scene& scene, const ComponentRegistry& registry);
+
+}  // namespace platform
