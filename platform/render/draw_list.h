@@ -69,6 +69,9 @@ class DrawList {
 
   Vec2 screen_size() const { return screen_size_; }
   void set_screen_size(Vec2 size) { screen_size_ = size; }
+  // What the screen is cleared to before the first command (the main camera's background).
+  const Color& clear_color() const { return clear_color_; }
+  void set_clear_color(const Color& c) { clear_color_ = c; }
 
   DrawCommand& add(DrawKind kind);
   DrawCommand& sprite(std::string_view texture, const Rect& rect, const Color& color);
@@ -93,6 +96,7 @@ class DrawList {
   std::vector<Chunk> chunks_;
   size_t chunk_ = 0;  // chunk currently filled
   Vec2 screen_size_;
+  Color clear_color_{0, 0, 0, 1};
 };
 
 }  // namespace platform
