@@ -3,8 +3,9 @@
 // settings file. Each entry is named by the application's service name and a key.
 //
 // Backends: the Secret Service over D-Bus (libsecret) and "none", which stores nothing and finds
-// nothing. make_credential_store() picks the Secret Service when it answers quickly and its
-// default collection is usable without asking the user, else none. Secrets are never logged.
+// nothing. make_credential_store() picks the Secret Service when it answers quickly, else none;
+// available() then tells whether its default collection can be used without asking the user
+// (it exists and is unlocked). Secrets are never logged.
 
 #include <memory>
 #include <optional>
