@@ -5,7 +5,6 @@
 // bits travel in a message.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace platform::net {
@@ -20,8 +19,5 @@ constexpr uint32_t signature_hash(std::u16string_view text) {
 uint32_t signature_hash(std::string_view utf8_text);
 
 constexpr uint16_t call_id(uint32_t hash) { return static_cast<uint16_t>(hash & 0xffffu); }
-
-// UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
-std::u16string utf8_to_utf16(std::string_view utf8);
 
 }  // namespace platform::net

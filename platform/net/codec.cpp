@@ -1,5 +1,6 @@
 #include "platform/net/codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -20,32 +21,19 @@ void check_array_size(size_t n) {
 
 // ---- Writer ----
 
-void Writer::write_u16(uint16_t v) {
-  const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
-  buf_.insert(buf_.end(), b, b + 2);
-}
-
-void Writer::write_u32(uint32_t v) {
-  const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                        static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-  buf_.insert(buf_.end(), b, b + 4);
-}
-
-void Writer::write_u64(uint64_t v) {
-  write_u32(static_cast<uint32_t>(v));
-  write_u32(static_cast<uint32_t>(v >> 32));
+void Writer::expand(size_t n) {
+  buf_.resize(std::max({size_ + n, buf_.size() * 2, size_t{64}}));
 }
 
 void Writer::write_bytes(std::span<const uint8_t> bytes) {
-  buf_.insert(buf_.end(), bytes.begin(), bytes.end());
+  if (bytes.empty()) return;
+  std::memcpy(grow(bytes.size()), bytes.data(), bytes.size());
 }
 
 void Writer::patch_u32(size_t pos, uint32_t v) {
-  if (pos > buf_.size() || buf_.size() - pos < 4) fail("patch outside the written bytes");
+  if (pos > size_ || size_ - pos < 4) fail("patch outside the written bytes");
   for (int i = 0; i < 4; ++i) buf_[pos + i] = static_cast<uint8_t>(v >> (8 * i));
 }
-
-void Writer::write_float(float v) { write_u32(std::bit_cast<uint32_t>(v)); }
 
 void Writer::write_string(const NetString& s) {
   if (!s) {
@@ -61,7 +49,7 @@ void Writer::write_string(std::string_view s) {
          std::to_string(kMaxStringBytes) + " bytes");
   }
   write_u16(static_cast<uint16_t>(s.size() + 1));
-  buf_.insert(buf_.end(), s.begin(), s.end());
+  if (!s.empty()) std::memcpy(grow(s.size()), s.data(), s.size());
 }
 
 void Writer::write_vec2(Vec2 v) {
@@ -77,38 +65,9 @@ void Writer::write_vec3(Vec3 v) {
 
 // ---- Reader ----
 
-void Reader::need(size_t n, const char* what) const {
-  if (n > remaining()) {
-    fail(std::string("truncated ") + what + ": needs " + std::to_string(n) + " bytes, " +
-         std::to_string(remaining()) + " left");
-  }
-}
-
-uint8_t Reader::read_u8() {
-  need(1, "byte");
-  return data_[pos_++];
-}
-
-uint16_t Reader::read_u16() {
-  need(2, "uint16");
-  const uint8_t* p = data_.data() + pos_;
-  pos_ += 2;
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t Reader::read_u32() {
-  need(4, "uint32");
-  const uint8_t* p = data_.data() + pos_;
-  pos_ += 4;
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint64_t Reader::read_u64() {
-  need(8, "uint64");
-  const uint64_t lo = read_u32();
-  const uint64_t hi = read_u32();
-  return lo | (hi << 32);
+void Reader::truncated(size_t n, const char* what) const {
+  fail(std::string("truncated ") + what + ": needs " + std::to_string(n) + " bytes, " +
+       std::to_string(remaining()) + " left");
 }
 
 std::span<const uint8_t> Reader::read_bytes(size_t n) {
@@ -116,11 +75,6 @@ std::span<const uint8_t> Reader::read_bytes(size_t n) {
   auto out = data_.subspan(pos_, n);
   pos_ += n;
   return out;
-}
-
-float Reader::read_float() {
-  need(4, "float");
-  return std::bit_cast<float>(read_u32());
 }
 
 NetString Reader::read_string() {

@@ -8,6 +8,7 @@
 // allocated, and every short or malformed read throws CodecError. A caller that catches the error
 // drops the whole message.
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -51,22 +52,32 @@ concept ArrayElement = std::same_as<T, int32_t> || std::same_as<T, int8_t> ||
 class Writer {
  public:
   Writer() = default;
-  explicit Writer(size_t reserve) { buf_.reserve(reserve); }
+  explicit Writer(size_t reserve) { buf_.resize(reserve); }
 
   // Raw little-endian integers (framing).
-  void write_u8(uint8_t v) { buf_.push_back(v); }
-  void write_u16(uint16_t v);
-  void write_u32(uint32_t v);
-  void write_u64(uint64_t v);
+  void write_u8(uint8_t v) { *grow(1) = v; }
+  void write_u16(uint16_t v) {
+    uint8_t* p = grow(2);
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+  }
+  void write_u32(uint32_t v) {
+    uint8_t* p = grow(4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  void write_u64(uint64_t v) {
+    uint8_t* p = grow(8);
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
   void write_bytes(std::span<const uint8_t> bytes);
   // Overwrites four bytes already written at pos (a length prefix reserved earlier).
   void patch_u32(size_t pos, uint32_t v);
 
   // Argument encodings.
   void write_int32(int32_t v) { write_u32(static_cast<uint32_t>(v)); }
-  void write_float(float v);
-  void write_bool(bool v) { buf_.push_back(v ? 1 : 0); }
-  void write_int8(int8_t v) { buf_.push_back(static_cast<uint8_t>(v)); }
+  void write_float(float v) { write_u32(std::bit_cast<uint32_t>(v)); }
+  void write_bool(bool v) { *grow(1) = v ? 1 : 0; }
+  void write_int8(int8_t v) { *grow(1) = static_cast<uint8_t>(v); }
   void write_string(const NetString& s);
   void write_string(std::string_view s);
   void write_string(const std::string& s) { write_string(std::string_view(s)); }
@@ -87,12 +98,14 @@ class Writer {
   template <ArrayElement T>
   void write_array(const std::vector<T>& a);
 
-  std::span<const uint8_t> bytes() const { return buf_; }
-  size_t size() const { return buf_.size(); }
-  bool empty() const { return buf_.empty(); }
-  void clear() { buf_.clear(); }
-  void reserve(size_t n) { buf_.reserve(n); }
-  size_t capacity() const { return buf_.capacity(); }
+  std::span<const uint8_t> bytes() const { return {buf_.data(), size_}; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+  void reserve(size_t n) {
+    if (n > buf_.size()) buf_.resize(n);
+  }
+  size_t capacity() const { return buf_.size(); }
 
  private:
   void write_element(int32_t v) { write_int32(v); }
@@ -100,7 +113,18 @@ class Writer {
   void write_element(float v) { write_float(v); }
   void write_element(const NetString& v) { write_string(v); }
 
+  // Appends n bytes and returns where they start.
+  uint8_t* grow(size_t n) {
+    if (buf_.size() - size_ < n) expand(n);
+    uint8_t* p = buf_.data() + size_;
+    size_ += n;
+    return p;
+  }
+  void expand(size_t n);
+
+  // The bytes written are buf_[0, size_); the rest is spare room.
   std::vector<uint8_t> buf_;
+  size_t size_ = 0;
 };
 
 class Reader {
@@ -108,16 +132,38 @@ class Reader {
   Reader() = default;
   explicit Reader(std::span<const uint8_t> data) : data_(data) {}
 
-  uint8_t read_u8();
-  uint16_t read_u16();
-  uint32_t read_u32();
-  uint64_t read_u64();
+  uint8_t read_u8() {
+    need(1, "byte");
+    return data_[pos_++];
+  }
+  uint16_t read_u16() {
+    need(2, "uint16");
+    const uint8_t* p = data_.data() + pos_;
+    pos_ += 2;
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+  }
+  uint32_t read_u32() {
+    need(4, "uint32");
+    const uint8_t* p = data_.data() + pos_;
+    pos_ += 4;
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  }
+  uint64_t read_u64() {
+    need(8, "uint64");
+    const uint64_t lo = read_u32();
+    const uint64_t hi = read_u32();
+    return lo | (hi << 32);
+  }
   // A view of the next n bytes (valid as long as the underlying buffer).
   std::span<const uint8_t> read_bytes(size_t n);
-  void skip(size_t n) { (void)read_bytes(n); }
+  void skip(size_t n) {
+    need(n, "bytes");
+    pos_ += n;
+  }
 
   int32_t read_int32() { return static_cast<int32_t>(read_u32()); }
-  float read_float();
+  float read_float() { return std::bit_cast<float>(read_u32()); }
   bool read_bool() { return read_u8() != 0; }
   int8_t read_int8() { return static_cast<int8_t>(read_u8()); }
   NetString read_string();
@@ -139,7 +185,10 @@ class Reader {
   std::span<const uint8_t> rest() const { return data_.subspan(pos_); }
 
  private:
-  void need(size_t n, const char* what) const;
+  void need(size_t n, const char* what) const {
+    if (n > data_.size() - pos_) [[unlikely]] truncated(n, what);
+  }
+  [[noreturn]] void truncated(size_t n, const char* what) const;
   // Reads an array count: -1 gives nullopt; anything else negative, above the limit, or more
   // elements than the bytes left could hold (at min_element_bytes each) throws.
   std::optional<size_t> read_count(size_t min_element_bytes);

@@ -57,54 +57,63 @@ struct SyncCodec;
 
 template <>
 struct SyncCodec<int32_t> {
+  static constexpr size_t fixed_size = 4;
   static void write(Writer& w, int32_t v) { w.write_int32(v); }
   static int32_t read(Reader& r) { return r.read_int32(); }
   static void skip(Reader& r) { r.skip(4); }
 };
 template <>
 struct SyncCodec<int8_t> {
+  static constexpr size_t fixed_size = 1;
   static void write(Writer& w, int8_t v) { w.write_int8(v); }
   static int8_t read(Reader& r) { return r.read_int8(); }
   static void skip(Reader& r) { r.skip(1); }
 };
 template <>
 struct SyncCodec<float> {
+  static constexpr size_t fixed_size = 4;
   static void write(Writer& w, float v) { w.write_float(v); }
   static float read(Reader& r) { return r.read_float(); }
   static void skip(Reader& r) { r.skip(4); }
 };
 template <>
 struct SyncCodec<bool> {
+  static constexpr size_t fixed_size = 1;
   static void write(Writer& w, bool v) { w.write_bool(v); }
   static bool read(Reader& r) { return r.read_bool(); }
   static void skip(Reader& r) { r.skip(1); }
 };
 template <>
 struct SyncCodec<NetString> {
+  static constexpr size_t fixed_size = 0;  // variable
   static void write(Writer& w, const NetString& v) { w.write_string(v); }
   static NetString read(Reader& r) { return r.read_string(); }
   static void skip(Reader& r) { r.skip_string(); }
 };
 template <>
 struct SyncCodec<Vec2> {
+  static constexpr size_t fixed_size = 8;
   static void write(Writer& w, Vec2 v) { w.write_vec2(v); }
   static Vec2 read(Reader& r) { return r.read_vec2(); }
   static void skip(Reader& r) { r.skip(8); }
 };
 template <>
 struct SyncCodec<Vec3> {
+  static constexpr size_t fixed_size = 12;
   static void write(Writer& w, Vec3 v) { w.write_vec3(v); }
   static Vec3 read(Reader& r) { return r.read_vec3(); }
   static void skip(Reader& r) { r.skip(12); }
 };
 template <>
 struct SyncCodec<ObjectRef> {
+  static constexpr size_t fixed_size = 4;
   static void write(Writer& w, ObjectRef v) { w.write_object(v); }
   static ObjectRef read(Reader& r) { return r.read_object(); }
   static void skip(Reader& r) { r.skip(4); }
 };
 template <ArrayElement E>
 struct SyncCodec<NetArray<E>> {
+  static constexpr size_t fixed_size = 0;
   static void write(Writer& w, const NetArray<E>& v) { w.write_array(v); }
   static NetArray<E> read(Reader& r) { return r.read_array<E>(); }
   static void skip(Reader& r) { r.skip_array<E>(); }
@@ -112,6 +121,7 @@ struct SyncCodec<NetArray<E>> {
 
 template <class T>
 concept SyncValue = requires(Writer& w, Reader& r, const T& v) {
+  { SyncCodec<T>::fixed_size } -> std::convertible_to<size_t>;
   SyncCodec<T>::write(w, v);
   { SyncCodec<T>::read(r) } -> std::same_as<T>;
   SyncCodec<T>::skip(r);
@@ -169,18 +179,17 @@ class SyncFieldTable {
   // applied, when the block is truncated or names a bit the class does not have.
   void read(Owner& o, Reader& r, bool initial) const {
     if (initial) {
-      Reader check = r;
-      for (const auto& e : entries_) e->skip(check);
+      check(r, valid_mask());
       for (const auto& e : entries_) e->read_apply(o, r);
       return;
     }
-    Reader check = r;
-    const uint64_t mask = check.read_u64();
+    Reader peek = r;
+    const uint64_t mask = peek.read_u64();
     if (mask & ~valid_mask()) {
       throw CodecError("state mask 0x" + hex(mask) + " has bits the class does not have (it has " +
                        std::to_string(entries_.size()) + " fields)");
     }
-    for (uint64_t m = mask; m; m &= m - 1) entries_[std::countr_zero(m)]->skip(check);
+    check(peek, mask);
     r.skip(8);
     for (uint64_t m = mask; m; m &= m - 1) entries_[std::countr_zero(m)]->read_apply(o, r);
   }
@@ -216,7 +225,9 @@ class SyncFieldTable {
   using member_type_t = typename member_type<M>::type;
 
   struct EntryBase {
+    explicit EntryBase(size_t fixed) : fixed_size(fixed) {}
     virtual ~EntryBase() = default;
+    const size_t fixed_size;  // 0: variable, skip() measures it
     virtual void write(const Owner& o, Writer& w) const = 0;
     virtual void skip(Reader& r) const = 0;
     virtual void read_apply(Owner& o, Reader& r) const = 0;
@@ -226,7 +237,8 @@ class SyncFieldTable {
   struct Entry final : EntryBase {
     using ByValue = void (Owner::*)(T, T);
     using ByRef = void (Owner::*)(const T&, const T&);
-    Entry(T Owner::*m, ByValue v, ByRef c) : member(m), by_value(v), by_ref(c) {}
+    Entry(T Owner::*m, ByValue v, ByRef c)
+        : EntryBase(SyncCodec<T>::fixed_size), member(m), by_value(v), by_ref(c) {}
 
     T Owner::*member;
     ByValue by_value;
@@ -266,6 +278,22 @@ class SyncFieldTable {
       call(o, old_value, new_value);
     }
   };
+
+  // Throws CodecError unless r holds the values of every field in mask.
+  void check(Reader r, uint64_t mask) const {
+    size_t fixed = 0;
+    for (uint64_t m = mask; m; m &= m - 1) {
+      const EntryBase& e = *entries_[std::countr_zero(m)];
+      if (e.fixed_size) {
+        fixed += e.fixed_size;
+        continue;
+      }
+      r.skip(fixed);
+      fixed = 0;
+      e.skip(r);
+    }
+    r.skip(fixed);
+  }
 
   void add(std::unique_ptr<EntryBase> e) {
     if (entries_.size() >= static_cast<size_t>(kMaxSyncFields)) {

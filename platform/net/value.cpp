@@ -218,7 +218,10 @@ std::string value_to_text(const NetValue& v) {
           out += ", ";
           append_element(out, x.z);
           out += ")";
-        } else if constexpr (std::is_same_v<T, ObjectRef>) out += "#" + std::to_string(x.net_id);
+        } else if constexpr (std::is_same_v<T, ObjectRef>) {
+          out += '#';
+          out += std::to_string(x.net_id);
+        }
         else if constexpr (std::is_same_v<T, NetArray<int32_t>>) append_array(out, x);
         else if constexpr (std::is_same_v<T, NetArray<int8_t>>) append_array(out, x);
         else if constexpr (std::is_same_v<T, NetArray<bool>>) append_array(out, x);
