@@ -1,0 +1,143 @@
+#include "platform/sdl/sdl_front_end.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/device/console.h"
+
+namespace platform {
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(const FrontEndOptions& options, std::string* error) {
+  std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd(options));
+  if (!fe->init(error)) return nullptr;
+  return fe;
+}
+
+bool SdlFrontEnd::init(std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  const int width = options_.width > 0 ? options_.width : 1600;
+  const int height = options_.height > 0 ? options_.height : 900;
+
+  // Headless needs no video device at all: the software renderer draws into a plain surface.
+  Uint32 systems = SDL_INIT_EVENTS | (options_.headless ? 0u : SDL_INIT_VIDEO);
+  if (SDL_Init(systems) != 0) return fail(std::string("SDL: ") + SDL_GetError());
+  sdl_ready_ = true;
+  if (TTF_Init() != 0) return fail(std::string("SDL_ttf: ") + TTF_GetError());
+  ttf_ready_ = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("SDL_image: ") + IMG_GetError());
+  img_ready_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  if (options_.headless) {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target_) return fail(std::string("SDL surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+    if (!renderer_) return fail(std::string("SDL software renderer: ") + SDL_GetError());
+  } else {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
+    if (!window_) return fail(std::string("SDL window: ") + SDL_GetError());
+    fullscreen_ = options_.fullscreen;
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) {
+      // No GPU (a virtual display): fall back to software drawing into the window.
+      console::warning(std::string("SDL: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) return fail(std::string("SDL renderer: ") + SDL_GetError());
+    SDL_StartTextInput();
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  fonts_ = std::make_unique<FontSet>(options_.assets_dir);
+  measurer_ = std::make_unique<TtfTextMeasurer>(*fonts_);
+  drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_, options_.assets_dir);
+  sprites_ = std::make_unique<SdlSpriteLibrary>(drawer_->textures());
+  update_geometry();
+  return true;
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  // Textures and fonts go before their renderer and before SDL_ttf shuts down.
+  sprites_.reset();
+  drawer_.reset();
+  measurer_.reset();
+  fonts_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (img_ready_) IMG_Quit();
+  if (ttf_ready_) TTF_Quit();
+  if (sdl_ready_) SDL_Quit();
+}
+
+Vec2 SdlFrontEnd::screen_size() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlFrontEnd::update_geometry() {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  int ww = ow, wh = oh;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  mapper_.set_geometry(ww, wh, ow, oh);
+}
+
+void SdlFrontEnd::poll_events(Input& input) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        update_geometry();
+      } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        quit_ = true;
+      }
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat && window_) {
+      set_fullscreen(!fullscreen_);
+    }
+    if (mapper_.handle(e, input)) quit_ = true;
+  }
+}
+
+void SdlFrontEnd::render(const DrawList& list) {
+  drawer_->draw(list);
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlFrontEnd::save_screenshot(const std::string& path) {
+  if (target_) {
+    if (IMG_SavePNG(target_, path.c_str()) != 0) {
+      console::error("screenshot: cannot write " + path + ": " + IMG_GetError());
+      return false;
+    }
+    return true;
+  }
+  return save_renderer_png(renderer_, path);
+}
+
+void SdlFrontEnd::set_fullscreen(bool on) {
+  if (!window_ || on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    fullscreen_ = on;
+  } else {
+    console::warning(std::string("full screen: ") + SDL_GetError());
+  }
+  update_geometry();
+}
+
+void SdlFrontEnd::set_screen_saver(bool allowed) {
+  if (allowed) SDL_EnableScreenSaver();
+  else SDL_DisableScreenSaver();
+}
+
+}  // namespace platform
