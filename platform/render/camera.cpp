@@ -47,7 +47,10 @@ void Camera::describe(Fields& f) {
 
 void Camera::on_enable() {
   if (orthographic_size_ <= 0) orthographic_size_ = 5;
-  if (!system_) system_ = &RenderSystem::of(scene());
+  if (!system_) {
+    slot_.index = -1;  // a place in a system that is gone
+    system_ = &RenderSystem::of(scene());
+  }
   system_->add(*this);
 }
 

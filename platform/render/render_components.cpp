@@ -3,7 +3,6 @@
 #include "platform/render/animator.h"
 #include "platform/render/audio_source.h"
 #include "platform/render/camera.h"
-#include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/component_registry.h"
 
@@ -14,7 +13,6 @@ void register_render_components(ComponentRegistry& registry) {
   registry.add<SpriteRenderer>("SpriteRenderer");
   registry.add<Animator>("Animator");
   registry.add<AudioSource>("AudioSource");
-  registry.add<RenderSystem>("RenderSystem");
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the render and audio components for scene files: "Camera", "SpriteRenderer",
-// "Animator", "AudioSource" and "RenderSystem".
+// "Animator" and "AudioSource". The RenderSystem is not part of scene files: RenderSystem::of()
+// makes it, and the program sets its screen size, sorting layers, sprites and audio from code.
 
 namespace platform {
 

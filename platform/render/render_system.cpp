@@ -6,7 +6,6 @@
 #include "platform/device/console.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
@@ -14,11 +13,9 @@ namespace platform {
 
 RenderSystem::RenderSystem() : audio_(std::make_unique<NullAudioBackend>()) {}
 
-RenderSystem::~RenderSystem() {
-  // Components that outlive this one read none through their handles; clear their places.
-  for (Camera* c : cameras_) c->slot_.index = -1;
-  for (SpriteRenderer* r : renderers_) r->slot_.index = -1;
-}
+// Registered components are not touched here: at scene teardown they may be gone already. Those
+// that outlive this system see their handle read none and register anew (see on_enable).
+RenderSystem::~RenderSystem() = default;
 
 std::unique_ptr<Component> RenderSystem::clone() const {
   console::warning("RenderSystem: a copy starts empty; there is one per scene");
@@ -42,18 +39,19 @@ RenderSystem& RenderSystem::of(Scene& scene) {
 }
 
 void RenderSystem::awake() {
-  ++layers_version_;  // the scene file may have set the layers
   // Cameras and renderers enabled before this system existed register now.
   for (size_t i = 0; i < scene().root_count(); ++i) {
     GameObject* root = scene().root(i);
     for (Camera* c : root->get_components_in_children<Camera>())
       if (c->is_active_and_enabled() && !c->system_) {
         c->system_ = this;
+        c->slot_.index = -1;
         add(*c);
       }
     for (SpriteRenderer* r : root->get_components_in_children<SpriteRenderer>())
       if (r->is_active_and_enabled() && !r->system_) {
         r->system_ = this;
+        r->slot_.index = -1;
         add(*r);
       }
   }
@@ -193,10 +191,6 @@ void RenderSystem::draw_world(DrawList& out) {
     cmd.flip_y = flip_y;
     cmd.rotation = rotation;
   }
-}
-
-void RenderSystem::describe(Fields& f) {
-  f.strings("sortingLayers", layers_);
 }
 
 }  // namespace platform

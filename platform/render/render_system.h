@@ -63,8 +63,6 @@ class RenderSystem final : public Component {
   size_t sprite_renderer_count() const { return renderers_.size(); }
   size_t camera_count() const { return cameras_.size(); }
 
-  void describe(Fields& f) override;
-
  protected:
   void awake() override;
 

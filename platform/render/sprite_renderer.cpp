@@ -48,7 +48,10 @@ void SpriteRenderer::describe(Fields& f) {
 }
 
 void SpriteRenderer::on_enable() {
-  if (!system_) system_ = &RenderSystem::of(scene());
+  if (!system_) {
+    slot_.index = -1;  // a place in a system that is gone
+    system_ = &RenderSystem::of(scene());
+  }
   info_ = nullptr;  // the loader may have written the path directly
   layer_index_ = -1;
   system_->add(*this);
