@@ -37,7 +37,7 @@ struct RoutineState {
 
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(const Time* const* time) : time_(time) {}
+  explicit RoutineScheduler(Time* const* time) : time_(time) {}
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -75,7 +75,7 @@ class RoutineScheduler {
   void finish(detail::RoutineState& st);
   void compact();
 
-  const Time* const* time_;
+  Time* const* time_;
   std::vector<std::unique_ptr<detail::RoutineState>> routines_;
   std::vector<std::unique_ptr<DelayedCall>> calls_;
   RoutineId next_routine_ = 1;

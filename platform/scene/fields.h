@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -61,12 +62,25 @@ using HandlerFn = std::function<void(Component&, const HandlerArg&)>;
 struct ComponentType {
   std::type_index type;
   bool (*matches)(const Component&);
+  void* (*cast)(Component&);  // the component's address as a T*, for HandleBase::set_tracked
 };
+
+namespace detail {
+template <class T>
+bool component_matches(const Component& c) {
+  if constexpr (std::is_same_v<T, Component>) return true;
+  else return dynamic_cast<const T*>(&c) != nullptr;
+}
+template <class T>
+void* component_cast(Component& c) {
+  if constexpr (std::is_same_v<T, Component>) return &c;
+  else return dynamic_cast<T*>(&c);
+}
+}  // namespace detail
 
 template <class T>
 const ComponentType& component_type_of() {
-  static const ComponentType t{typeid(T),
-                               [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};
+  static const ComponentType t{typeid(T), &detail::component_matches<T>, &detail::component_cast<T>};
   return t;
 }
 

@@ -63,23 +63,30 @@ class Tracked {
 
 }  // namespace detail
 
-// The untyped part of every handle. Fields use it to write component references of any type.
+// The untyped part of every handle: the shared token and the target's address as the handle's own
+// type, so reading a handle needs no complete type. Fields use it to write references of any type.
 class HandleBase {
  public:
   HandleBase() = default;
-  HandleBase(const HandleBase& o) : token_(o.token_) { detail::retain(token_); }
-  HandleBase(HandleBase&& o) noexcept : token_(o.token_) { o.token_ = nullptr; }
+  HandleBase(const HandleBase& o) : token_(o.token_), ptr_(o.ptr_) { detail::retain(token_); }
+  HandleBase(HandleBase&& o) noexcept : token_(o.token_), ptr_(o.ptr_) {
+    o.token_ = nullptr;
+    o.ptr_ = nullptr;
+  }
   HandleBase& operator=(const HandleBase& o) {
     detail::retain(o.token_);
     detail::release(token_);
     token_ = o.token_;
+    ptr_ = o.ptr_;
     return *this;
   }
   HandleBase& operator=(HandleBase&& o) noexcept {
     if (this != &o) {
       detail::release(token_);
       token_ = o.token_;
+      ptr_ = o.ptr_;
       o.token_ = nullptr;
+      o.ptr_ = nullptr;
     }
     return *this;
   }
@@ -90,50 +97,53 @@ class HandleBase {
   void reset() {
     detail::release(token_);
     token_ = nullptr;
+    ptr_ = nullptr;
   }
-  // Internal: points the handle at `t`. Fields visitors call it only with a target of the right type.
-  void set_tracked(detail::Tracked* t) { assign(t); }
+  // Internal: points the handle at `t`, whose address as the handle's type is `typed`. Fields
+  // visitors call it only with a target of the right type.
+  void set_tracked(detail::Tracked* t, void* typed) { assign(t, typed); }
 
  protected:
-  explicit HandleBase(detail::Tracked* t) : token_(t ? t->life_token() : nullptr) {
+  HandleBase(detail::Tracked* t, void* typed) : token_(t ? t->life_token() : nullptr), ptr_(t ? typed : nullptr) {
     detail::retain(token_);
   }
-  void assign(detail::Tracked* t) {
+  void assign(detail::Tracked* t, void* typed) {
     detail::LifeToken* n = t ? t->life_token() : nullptr;
     detail::retain(n);
     detail::release(token_);
     token_ = n;
+    ptr_ = t ? typed : nullptr;
   }
+  void* raw() const { return tracked() ? ptr_ : nullptr; }
 
  private:
   detail::LifeToken* token_ = nullptr;
+  void* ptr_ = nullptr;
 };
 
 // A weak handle to a GameObject or to a component of type T (any class derived from Component).
+// Making one from a pointer needs T complete; reading one does not.
 template <class T>
 class Handle : public HandleBase {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* p) : HandleBase(as_tracked(p)) {}
-  Handle(T& p) : HandleBase(as_tracked(&p)) {}
+  Handle(T* p) : HandleBase(as_tracked(p), p) {}
+  Handle(T& p) : HandleBase(as_tracked(&p), &p) {}
   template <class U>
     requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-  Handle(const Handle<U>& o) : HandleBase(o) {}
+  Handle(const Handle<U>& o) : Handle(o.get()) {}
 
   Handle& operator=(std::nullptr_t) {
     reset();
     return *this;
   }
   Handle& operator=(T* p) {
-    assign(as_tracked(p));
+    assign(as_tracked(p), p);
     return *this;
   }
 
-  T* get() const {
-    detail::Tracked* t = tracked();
-    return t ? static_cast<T*>(t) : nullptr;
-  }
+  T* get() const { return static_cast<T*>(raw()); }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return tracked() != nullptr; }

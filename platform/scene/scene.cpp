@@ -23,26 +23,35 @@ class RemapFields final : public Fields {
   void object_refs(std::string_view, std::vector<Handle<GameObject>>& refs) override {
     for (auto& r : refs) remap(r);
   }
-  void component_ref(std::string_view, HandleBase& ref, const ComponentType&, Requirement) override {
-    remap(ref);
+  void component_ref(std::string_view, HandleBase& ref, const ComponentType& type, Requirement) override {
+    remap(ref, type);
   }
-  void component_refs(std::string_view, const ComponentRefList& refs, const ComponentType&) override {
+  void component_refs(std::string_view, const ComponentRefList& refs, const ComponentType& type) override {
     const size_t n = refs.size(refs.vec);
-    for (size_t i = 0; i < n; ++i) remap(refs.at(refs.vec, i));
+    for (size_t i = 0; i < n; ++i) remap(refs.at(refs.vec, i), type);
   }
   void template_ref(std::string_view, Handle<GameObject>& ref, Requirement) override { remap(ref); }
   void event(std::string_view, SceneEvent& e) override {
     for (auto& call : e.calls()) {
-      remap(call.target);
+      remap(call.target, component_type_of<Component>());
       remap(call.fixed.object);
     }
   }
 
  private:
-  void remap(HandleBase& h) {
-    if (detail::Tracked* t = h.tracked()) {
-      auto it = map_.find(t);
-      if (it != map_.end()) h.set_tracked(it->second);
+  detail::Tracked* mapped(const HandleBase& h) const {
+    detail::Tracked* t = h.tracked();
+    if (!t) return nullptr;
+    auto it = map_.find(t);
+    return it == map_.end() ? nullptr : it->second;
+  }
+  void remap(Handle<GameObject>& h) {
+    if (detail::Tracked* to = mapped(h)) h = static_cast<GameObject*>(to);
+  }
+  void remap(HandleBase& h, const ComponentType& type) {
+    if (detail::Tracked* to = mapped(h)) {
+      Component& c = *static_cast<Component*>(to);
+      h.set_tracked(&c, type.cast(c));
     }
   }
   const CopyMap& map_;

@@ -77,8 +77,10 @@ class Scene {
   // Time and clocks, set by the frame loop (a scene without a loop reads a still frame and the
   // system clock).
   const Time& time() const { return *time_; }
+  // Scales the time that scaled waits, delayed calls and delta_time follow (0 pauses them).
+  void set_time_scale(float scale) { time_->time_scale = scale > 0 ? scale : 0; }
   const WallClock& clock() const { return *clock_; }
-  void set_time_source(const Time* time) { time_ = time ? time : &still_time_; }
+  void set_time_source(Time* time) { time_ = time ? time : &still_time_; }
   void set_clock(const WallClock* clock) { clock_ = clock ? clock : &system_clock_; }
   RoutineScheduler& routines() { return routines_; }
 
@@ -138,7 +140,7 @@ class Scene {
   uint64_t next_seq_ = 1;
 
   Time still_time_;
-  const Time* time_ = &still_time_;
+  Time* time_ = &still_time_;
   SystemClock system_clock_;
   const WallClock* clock_ = &system_clock_;
   RoutineScheduler routines_{&time_};

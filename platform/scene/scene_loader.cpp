@@ -422,13 +422,13 @@ struct SceneLoadContext {
         }
         break;
       case RefKind::Component:
-        if (Component* c = component_at(t, v, t.path)) t.component->set_tracked(c);
+        if (Component* c = component_at(t, v, t.path)) t.component->set_tracked(c, t.type->cast(*c));
         break;
       case RefKind::Components:
         for (size_t i = 0; i < v.size(); ++i) {
           if (v[i].is_null()) continue;
           if (Component* c = component_at(t, v[i], child_path(t.path, i)))
-            t.components.at(t.components.vec, i).set_tracked(c);
+            t.components.at(t.components.vec, i).set_tracked(c, t.type->cast(*c));
         }
         break;
       case RefKind::Template: {

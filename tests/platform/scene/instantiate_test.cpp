@@ -10,6 +10,11 @@
 namespace platform {
 namespace {
 
+// Headers read handles to types they only declare.
+struct DeclaredOnly;
+bool holds(const Handle<DeclaredOnly>& h) { return h.get() != nullptr && h.operator->() == h.get(); }
+struct DeclaredOnly : ComponentOf<DeclaredOnly> {};
+
 struct Label : ComponentOf<Label> {
   std::string text;
 };
@@ -131,6 +136,8 @@ TEST_F(InstantiateTest, HandlesCompareByTargetAndReadNoneAfterDestroy) {
   Handle<Label> typed = handle_cast<Label>(any);
   EXPECT_EQ(typed.get(), &label);
   EXPECT_FALSE(handle_cast<Row>(any));
+  Handle<DeclaredOnly> declared = &a.add_component<DeclaredOnly>();
+  EXPECT_TRUE(holds(declared));
   f.scene.destroy(label);
   EXPECT_FALSE(typed);
   EXPECT_FALSE(any);
