@@ -34,8 +34,9 @@
 // read, and its handler runs with (old, new) when the value differs, so a handler sees every
 // earlier field of the block already applied.
 //
-// Owner needs: bool is_host() const, void set_dirty_bit(int), uint64_t& sync_handler_guard()
-// (NetworkBehaviour has all three).
+// Owner needs: bool is_host() const, void set_dirty_bit(int), uint64_t dirty_mask() const and
+// uint64_t& sync_handler_guard() (NetworkBehaviour has them all). SyncedBehaviour
+// (synced_behaviour.h) writes the state overrides and the setter helper for a component.
 
 #include <bit>
 #include <concepts>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fake_context.h"
-#include "platform/net/sync_fields.h"
+#include "platform/net/synced_behaviour.h"
 #include "platform/scene/scene.h"
 
 namespace platform::net {
@@ -14,7 +14,7 @@ using testing::FakeContext;
 using testing::make_networked;
 
 // 31 replicated fields shaped like a player block: handlers on bits 0, 27 and 30.
-class Boat : public ComponentOf<Boat, NetworkBehaviour> {
+class Boat : public ComponentOf<Boat, SyncedBehaviour<Boat>> {
  public:
   int32_t slots = 0;  // bit 0
   float f1 = 6, f2 = 5, f3 = 10, f4 = 10, f5 = 4, f6 = 15, f7 = 5, f8 = 0, f9 = 0, f10 = 0;
@@ -70,15 +70,11 @@ class Boat : public ComponentOf<Boat, NetworkBehaviour> {
             .field(&Boat::tag, &Boat::on_label);
     return table;
   }
-  void SetSlots(int32_t v) { sync_table().set<&Boat::slots>(*this, v); }
-  void SetHealth(int32_t v) { sync_table().set<&Boat::health>(*this, v); }
-  void SetTarget(Vec3 v) { sync_table().set<&Boat::target>(*this, v); }
-  void SetName(NetString v) { sync_table().set<&Boat::name>(*this, std::move(v)); }
-  void SetTag(NetString v) { sync_table().set<&Boat::tag>(*this, std::move(v)); }
-
-  bool has_state() const override { return true; }
-  void serialize_state(Writer& w, bool initial) override { sync_table().write(*this, w, initial); }
-  void deserialize_state(Reader& r, bool initial) override { sync_table().read(*this, r, initial); }
+  void SetSlots(int32_t v) { sync_set<&Boat::slots>(v); }
+  void SetHealth(int32_t v) { sync_set<&Boat::health>(v); }
+  void SetTarget(Vec3 v) { sync_set<&Boat::target>(v); }
+  void SetName(NetString v) { sync_set<&Boat::name>(std::move(v)); }
+  void SetTag(NetString v) { sync_set<&Boat::tag>(std::move(v)); }
 
  private:
   void record(const char* f, std::string o, std::string n) {
