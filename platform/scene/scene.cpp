@@ -380,10 +380,13 @@ GameObject* Scene::find(std::string_view path) const {
   if (path.empty()) return nullptr;
   const size_t slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
+  // Roots may share a name (scene files of different areas); the first that has the path wins.
   for (auto& r : roots_) {
     if (r->name_ != first) continue;
     if (slash == std::string_view::npos) return r.get();
-    return r->find(path.substr(slash + 1));
+    const std::string_view rest = path.substr(slash + 1);
+    if (rest.empty()) return nullptr;
+    if (GameObject* found = r->find(rest)) return found;
   }
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -140,6 +141,8 @@ class HandlerFinder final : public Fields {
 }  // namespace
 
 // ---- one load: the files it reads, what it builds and what is left to resolve ------------------
+
+namespace {
 
 struct SceneLoadContext {
   SceneLoadContext(SceneLoader& loader, std::vector<LoadError>& errors)
@@ -572,8 +575,6 @@ struct SceneLoadContext {
     built_roots.clear();
   }
 };
-
-namespace {
 
 // Writes a component's values from its JSON object and queues its references.
 class FieldWriter final : public Fields {

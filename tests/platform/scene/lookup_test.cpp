@@ -32,6 +32,7 @@ class LookupTest : public ::testing::Test {
   GameObject& login_button = scene.create_object("Login", &buttons);
   GameObject& hud = scene.create_object("Hud", &canvas);
   GameObject& managers = scene.create_object("Managers");
+  GameObject& overlay = scene.create_object("Overlay", &scene.create_object("Canvas"));
   void SetUp() override { buttons.set_active(false); }
 };
 
@@ -51,6 +52,8 @@ TEST_F(LookupTest, PathsResolveFromRootsAndFromObjects) {
       {nullptr, "", nullptr},
       {nullptr, "Canvas//LoginPanel", nullptr},
       {nullptr, "Canvas/LoginPanel/", nullptr},
+      {nullptr, "Canvas/", nullptr},
+      {nullptr, "Canvas/Overlay", &overlay},  // in the second root named Canvas
       {&canvas, "LoginPanel/VersionText", &version},
       {&login, ".", &login},
       {&version, "../Buttons/Login", &login_button},

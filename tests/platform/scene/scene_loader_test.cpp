@@ -210,6 +210,7 @@ TEST_F(SceneLoaderTest, TemplateFileInstantiatedTwiceKeepsReferencesAndBindingsI
 TEST_F(SceneLoaderTest, ErrorsNameFileAndPathAndNothingIsLoaded) {
   write("templates/broken.json", R"({ "name": "B", "components": [ { "type": "Nope" } ] })");
   write("scenes/part.json", R"({ "objects": [ { "name": "P", "components": [ { "type": "Label", "size": 3 } ] } ] })");
+  write("templates/self.json", R"({ "name": "S", "children": [ { "template": "templates/self.json" } ] })");
   write("scenes/loop_a.json", R"({ "include": ["loop_b.json"] })");
   write("scenes/loop_b.json", R"({ "include": ["loop_a.json"] })");
   const std::string m = R"({ "name": "M", "components": [ { "type": "Manager" } ] })";
@@ -275,6 +276,8 @@ TEST_F(SceneLoaderTest, ErrorsNameFileAndPathAndNothingIsLoaded) {
       {R"({ "objects": [ { "name": "A", "components": [ { "type": "Panel", "content": ".",
            "rowTemplate": "templates/none.json" } ] } ] })",
        "scenes/test.json", "/objects/0/components/0/rowTemplate", "template \"templates/none.json\" did not load"},
+      {R"({ "objects": [ { "template": "templates/self.json" } ] })", "templates/self.json", "",
+       "template refers to itself"},
       {R"({ "objects": [ { "name": "A", )", "scenes/test.json", "", "not valid JSON"},
       {R"([1, 2])", "scenes/test.json", "", "a scene file holds an object"},
   };
