@@ -9,7 +9,8 @@
 //   update()      each frame; late_update() after every update and the timed routines
 //   on_disable()  each time it stops being enabled-and-active (also before on_destroy)
 //   on_destroy()  once, when destroyed (only if awake ran)
-// Between components the order is execution_order() (lower first), then creation order.
+// Between components the order is execution_order() (lower first), then creation order for the
+// frame steps and start(), and hierarchy order for the hooks that one activation or load runs.
 //
 // Components are copied for instantiation through clone(); derive from ComponentOf<T> to get it:
 //   class Label : public platform::ComponentOf<Label> { ... };
@@ -58,8 +59,8 @@ class Component : public detail::Tracked {
   virtual std::unique_ptr<Component> clone() const = 0;
 
   // Routines: started at once and run up to their first wait. They stop when the component is
-  // destroyed or its object becomes inactive, and never resume after that. Starting one on a
-  // component that is not active and enabled does nothing and returns 0.
+  // destroyed or its object becomes inactive, and never resume after that; disabling only the
+  // component keeps them. Starting one on an inactive object does nothing and returns 0.
   RoutineId start_routine(Routine routine);
   void stop_routine(RoutineId id);
   void stop_all_routines();

@@ -42,14 +42,14 @@ class Tracked {
   Tracked& operator=(const Tracked&) { return *this; }
   virtual ~Tracked() { end_life(); }
 
+  // nullptr once the object's life ended: handles made then read none from the start.
   LifeToken* life_token() {
-    if (!token_) {
-      token_ = new LifeToken{this, 1};
-    }
+    if (!token_ && !ended_) token_ = new LifeToken{this, 1};
     return token_;
   }
   // Every handle to this object reads none from now on.
   void end_life() {
+    ended_ = true;
     if (token_) {
       token_->target = nullptr;
       release(token_);
@@ -59,6 +59,7 @@ class Tracked {
 
  private:
   LifeToken* token_ = nullptr;
+  bool ended_ = false;
 };
 
 }  // namespace detail

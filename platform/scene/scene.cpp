@@ -95,6 +95,9 @@ GameObject& Scene::create_object(std::string name, GameObject* parent) {
   ref.place_ = place;
   ref.live_ = place == Place::Live;
   ref.active_ = parent ? parent->active_ : true;
+  // Made under an object that is being destroyed: it goes with its parent and never runs.
+  ref.destroyed_ = parent && parent->destroyed_;
+  if (ref.destroyed_) ref.end_life();
   list_for(parent, place).push_back(std::move(obj));
   return ref;
 }
@@ -465,10 +468,18 @@ std::unique_ptr<GameObject> Scene::copy_tree(const GameObject& src, GameObject* 
 }
 
 GameObject& Scene::instantiate(const GameObject& source, GameObject* parent, std::optional<Vec3> world_position) {
-  if (parent && (parent->scene_ != this || parent->destroyed_)) parent = nullptr;
+  if (parent && parent->scene_ != this) parent = nullptr;
   const Place place = parent ? parent->place_ : Place::Live;
   CopyMap map;
   std::unique_ptr<GameObject> copy = copy_tree(source, parent, Place::Detached, map);
+  if (parent && parent->destroyed_) {
+    // Under an object that is being destroyed: the copy goes with it and never runs.
+    GameObject& ref = *copy;
+    std::vector<Component*> none;
+    mark_destroyed(ref, none);
+    parent->children_.push_back(std::move(copy));
+    return ref;
+  }
   RemapFields remap(map);
   for (auto& [from, to] : map)
     if (auto* c = dynamic_cast<Component*>(to)) c->describe(remap);

@@ -104,6 +104,22 @@ TEST_F(LifecycleTest, ComponentsThatNeverWokeGetNoDestroyHook) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(LifecycleTest, ObjectsMadeUnderADestroyedParentNeverRun) {
+  GameObject& parent = f.scene.create_object("P");
+  GameObject& row_template = f.scene.create_template("Row");
+  row_template.add_component<Recorder>(&log, "copy");
+  f.scene.destroy(parent);
+  GameObject& late = f.scene.create_object("Late", &parent);
+  late.add_component<Recorder>(&log, "late");
+  GameObject& copy = f.scene.instantiate(row_template, &parent);
+  EXPECT_TRUE(late.destroyed());
+  EXPECT_TRUE(copy.destroyed());
+  EXPECT_FALSE(copy.handle());
+  f.step(2);  // freed with the parent
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(f.scene.active_component_count(), 0u);
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
   struct Spawner : ComponentOf<Spawner> {
     Log* log = nullptr;
