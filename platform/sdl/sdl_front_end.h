@@ -58,6 +58,9 @@ class SdlFrontEnd {
   // Writes the last rendered frame to a PNG file.
   bool save_screenshot(const std::string& path);
 
+  // Whether presenting waits for the display's refresh.
+  bool vsync_active() const { return vsync_; }
+
   void set_fullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   // While off, the screen never dims or locks (the game keeps it awake).
@@ -90,6 +93,7 @@ class SdlFrontEnd {
   SdlInputMapper mapper_;
   bool quit_ = false;
   bool fullscreen_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace platform

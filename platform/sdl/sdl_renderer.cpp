@@ -19,6 +19,13 @@ SDL_Rect to_pixels(const SDL_FRect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// Edges on whole pixels, so that sprites laid edge to edge (sea tiles) leave no seams.
+SDL_FRect snap(const SDL_FRect& r) {
+  float x0 = std::round(r.x), y0 = std::round(r.y);
+  float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect fit_aspect(const Rect& dst, int w, int h) {
   if (w <= 0 || h <= 0 || dst.w <= 0 || dst.h <= 0) return dst;
   float scale = std::min(dst.w / static_cast<float>(w), dst.h / static_cast<float>(h));
@@ -99,7 +106,7 @@ void SdlRenderer::apply_clip() {
 
 void SdlRenderer::fill_rect(const Rect& r, const Color& color) {
   if (color.a <= 0) return;
-  SDL_FRect d = to_sdl(r);
+  SDL_FRect d = snap(to_sdl(r));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
   SDL_RenderFillRectF(renderer_, &d);
@@ -153,7 +160,7 @@ void SdlRenderer::draw_texture(SDL_Texture* tex, const TextureInfo& info, const 
                                const Rect& dst) {
   SDL_SetTextureColorMod(tex, channel(c.color.r), channel(c.color.g), channel(c.color.b));
   SDL_SetTextureAlphaMod(tex, channel(c.color.a));
-  SDL_FRect d = to_sdl(dst);
+  SDL_FRect d = c.rotation == 0 ? snap(to_sdl(dst)) : to_sdl(dst);
   const bool stretched = std::fabs(dst.w - static_cast<float>(info.width)) > 0.5f ||
                          std::fabs(dst.h - static_cast<float>(info.height)) > 0.5f;
   if (info.border > 0 && c.rotation == 0 && stretched) {
