@@ -71,6 +71,7 @@ class Component : public detail::Tracked {
   InvokeId invoke(float seconds, std::function<void()> fn);
   InvokeId invoke_repeating(float seconds, float interval, std::function<void()> fn);
   void cancel_invoke(InvokeId id);
+  void cancel_invoke() { cancel_all_invokes(); }
   void cancel_all_invokes();
   bool is_invoking(InvokeId id) const;
 
