@@ -116,7 +116,8 @@ bool names_all(X509* cert, const std::vector<std::string>& names) {
 bool make_self_signed_certificate(const std::string& folder, const CertificateRequest& request,
                                   CertificateFiles& out, std::string& error) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  // A folder made here holds a private key: only its owner may look inside.
+  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
   if (ec) {
     error = "cannot create " + folder + ": " + ec.message();
     return false;

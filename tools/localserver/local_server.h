@@ -1,0 +1,162 @@
+#pragma once
+// The scripted local server: a NetSession in server role with its own scene and frame loop, over
+// TLS on loopback (or any transport a test gives it). It makes its own key and self-signed
+// certificate on first start, spawns one owned player object per ready client from a template
+// the game names, and lets a world script answer requests, send owner calls and broadcasts, spawn
+// and destroy objects and change replicated state. It records every request. It knows no game
+// rules: everything it does beyond that comes from the script.
+//
+//   localserver::LocalServer server({.port = 0, .player_template = "Player"});
+//   server.on_request(kHash, [](LocalServer& s, const Request& r) { ... s.send_owner_call(...); });
+//   std::string error;
+//   if (!server.start(error)) ...;
+//   while (...) server.step();
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/loop/frame_loop.h"
+#include "platform/loop/wall_clock.h"
+#include "platform/net/session.h"
+#include "platform/net/tls_transport.h"
+#include "platform/net/value.h"
+#include "platform/scene/scene.h"
+
+namespace localserver {
+
+using platform::GameObject;
+using platform::net::ConnectionId;
+
+struct Options {
+  std::string address = "127.0.0.1";
+  uint16_t port = 7777;  // 0 picks a free port
+  // Holds server.key and server.crt (the CA file clients load). Empty: default_data_folder().
+  std::string data_folder;
+  // Spawned for every ready client as its own player object; empty spawns nothing.
+  std::string player_template;
+};
+
+// $XDG_DATA_HOME/naval-localserver, else ~/.local/share/naval-localserver.
+std::string default_data_folder();
+
+// A request as it arrived, with its arguments when a decoder knows the call.
+struct Request {
+  ConnectionId connection = 0;
+  uint32_t net_id = 0;
+  uint8_t component_index = 0;
+  uint16_t call_id = 0;
+  std::vector<uint8_t> payload;
+  std::string name;  // from the call registry or the decoder; "" when neither knows it
+  std::optional<std::vector<platform::net::NetValue>> args;  // decoded, when possible
+  // A reader over the payload, for scripts that read the arguments themselves.
+  platform::net::Reader reader() const { return platform::net::Reader(payload); }
+};
+
+struct DecodedCall {
+  std::string name;
+  std::vector<platform::net::NetValue> args;
+};
+// Decodes the arguments of a request; nullopt when it does not know the call or the payload does
+// not read. The game's call table plugs in here.
+using RequestDecoder =
+    std::function<std::optional<DecodedCall>(uint16_t call_id, std::span<const uint8_t> payload)>;
+
+// A decoder from a table of call shapes (name and argument type words by call id).
+struct CallShape {
+  std::string name;
+  std::vector<platform::net::TypeWord> args;
+};
+RequestDecoder decoder_from_table(std::map<uint16_t, CallShape> shapes);
+
+class LocalServer {
+ public:
+  using RequestHandler = std::function<void(LocalServer&, const Request&)>;
+  using ClientHandler = std::function<void(LocalServer&, ConnectionId, GameObject* player)>;
+
+  // TLS on options.address, with the certificate in the data folder.
+  explicit LocalServer(Options options);
+  // Over the given transport (no certificate is made), e.g. loopback for tests.
+  LocalServer(Options options, std::unique_ptr<platform::net::Transport> transport);
+  ~LocalServer();
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  // Makes or loads the certificate (TLS) and starts listening. false with error set on failure.
+  bool start(std::string& error);
+  uint16_t port() const { return port_; }
+  // The certificate clients load as their CA file ("" without TLS), and whether start() made it.
+  const std::string& ca_file() const { return ca_file_; }
+  bool certificate_created() const { return certificate_created_; }
+
+  // One frame of dt seconds; run() steps in real time until stop is set (a signal flag).
+  void step(float dt = 1.0f / 60.0f);
+  void run(const volatile std::sig_atomic_t& stop, float fps = 60.0f);
+  // Tells every client that the server stops, closes their connections and gives the goodbyes
+  // a moment to go out.
+  void shut_down(std::string_view reason = "the server stopped");
+
+  platform::Scene& scene() { return scene_; }
+  platform::FrameLoop& loop() { return loop_; }
+  platform::net::NetSession& session() { return *session_; }
+
+  // ---- the script's hooks ----
+  // Templates for spawn(); the default takes the scene's template store.
+  void set_spawn_factory(platform::net::SpawnFactory factory) { session_->set_spawn_factory(std::move(factory)); }
+  // The template spawned for every ready client as its player (Options::player_template).
+  void set_player_template(std::string name) { options_.player_template = std::move(name); }
+  // Runs for requests with this call id, or with this call name (as the registry or the decoder
+  // names it). A request without a handler is recorded and runs nothing here; the call registry
+  // still runs it when the game registered a body for it.
+  void on_request(uint16_t call_id, RequestHandler handler);
+  void on_request(std::string name, RequestHandler handler);
+  // After a client is ready and its player (if any) was spawned; and after a client left.
+  void on_client_ready(ClientHandler handler) { on_ready_ = std::move(handler); }
+  void on_client_left(std::function<void(LocalServer&, ConnectionId)> handler) { on_left_ = std::move(handler); }
+  void set_request_decoder(RequestDecoder decoder) { decoder_ = std::move(decoder); }
+
+  // ---- what a script may do ----
+  bool send_owner_call(ConnectionId to, uint32_t net_id, uint8_t component_index, uint32_t hash,
+                       const platform::net::Writer& args);
+  bool broadcast(uint32_t net_id, uint8_t component_index, uint32_t hash, const platform::net::Writer& args);
+  GameObject* spawn(std::string_view template_name, std::optional<ConnectionId> owner = std::nullopt,
+                    bool player = false);
+  bool destroy(uint32_t net_id) { return session_->destroy(net_id); }
+  GameObject* player_of(ConnectionId connection) { return session_->player_of(connection); }
+  // Replicated state changes through the components' setters; the changes go out at the end of
+  // the frame.
+
+  // ---- records ----
+  const std::vector<Request>& requests() const { return requests_; }
+  void clear_requests() { requests_.clear(); }
+
+ private:
+  void init();
+  bool on_call(const platform::net::IncomingCall& call);
+  void on_event(const platform::net::SessionEvent& event);
+
+  Options options_;
+  platform::SystemClock clock_;
+  platform::Scene scene_;
+  platform::FrameLoop loop_{scene_, clock_};
+  std::unique_ptr<platform::net::NetSession> session_;
+  platform::net::TlsTransport* tls_ = nullptr;  // the session's transport when it is TLS
+  uint16_t port_ = 0;
+  std::string ca_file_;
+  bool certificate_created_ = false;
+
+  std::map<uint16_t, RequestHandler> by_id_;
+  std::map<std::string, RequestHandler, std::less<>> by_name_;
+  ClientHandler on_ready_;
+  std::function<void(LocalServer&, ConnectionId)> on_left_;
+  RequestDecoder decoder_;
+  std::vector<Request> requests_;
+};
+
+}  // namespace localserver

@@ -1,0 +1,74 @@
+// naval-localserver: a scripted game server on loopback for development, demos and end-to-end
+// tests. The first line it prints is "listening on 127.0.0.1:PORT", the second the CA file that
+// clients load to trust it. It runs until SIGINT or SIGTERM.
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/text/parse.h"
+#include "tools/localserver/local_server.h"
+#include "tools/localserver/world.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void on_signal(int) { g_stop = 1; }
+
+void usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: naval-localserver [--port N] [--data FOLDER]\n"
+               "  --port N       port on 127.0.0.1 to listen on (default 7777; 0 picks a free one)\n"
+               "  --data FOLDER  where the key and the certificate live\n"
+               "                 (default $XDG_DATA_HOME/naval-localserver)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  localserver::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--port" && has_value) {
+      const auto port = platform::parse_int32(argv[++i]);
+      if (!port || *port < 0 || *port > 65535) {
+        std::fprintf(stderr, "naval-localserver: bad port %s\n", argv[i]);
+        return 2;
+      }
+      options.port = static_cast<uint16_t>(*port);
+    } else if (arg == "--data" && has_value) {
+      options.data_folder = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      usage(stdout);
+      return 0;
+    } else {
+      std::fprintf(stderr, "naval-localserver: unknown argument %s\n", arg.c_str());
+      usage(stderr);
+      return 2;
+    }
+  }
+
+  std::signal(SIGINT, on_signal);
+  std::signal(SIGTERM, on_signal);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  localserver::LocalServer server(options);
+  localserver::build_world(server);
+  std::string error;
+  if (!server.start(error)) {
+    std::fprintf(stderr, "naval-localserver: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("listening on %s:%u\n", options.address.c_str(), static_cast<unsigned>(server.port()));
+  std::printf("CA file: %s%s\n", server.ca_file().c_str(),
+              server.certificate_created() ? " (new key and certificate)" : "");
+  std::fflush(stdout);
+
+  server.run(g_stop);
+  server.shut_down();
+  std::printf("stopped\n");
+  return 0;
+}
