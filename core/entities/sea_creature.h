@@ -1,0 +1,42 @@
+#pragma once
+// SistemYaratikKontrol: the networked world entity of the sea creature ("DenizYaratigi"), spawned by the server on every client.
+// This is the networked shell: its replicated fields and its remote calls, whose bodies are
+// hooks that the entity's own feature fills (core/entities/sea_creature.cpp).
+
+#include <cstdint>
+
+#include "core/call_args.h"
+#include "core/call_macros.h"
+#include "platform/net/call_registry.h"
+#include "platform/net/network_behaviour.h"
+#include "platform/net/sync_fields.h"
+#include "platform/scene/component.h"
+#include "platform/scene/math.h"
+
+class SistemYaratikKontrol final : public platform::ComponentOf<SistemYaratikKontrol, platform::net::NetworkBehaviour> {
+ public:
+  using NetString = platform::net::NetString;
+  using Vec3 = platform::Vec3;
+
+  int32_t Can = 0;  // replicated bit 0
+  bool olmeDurumu = false;  // replicated bit 1
+
+  static const platform::net::SyncFieldTable<SistemYaratikKontrol>& sync_table();
+  void serialize_state(platform::net::Writer& w, bool initial) override {
+    sync_table().write(*this, w, initial);
+  }
+  void deserialize_state(platform::net::Reader& r, bool initial) override {
+    sync_table().read(*this, r, initial);
+  }
+  bool has_state() const override { return true; }
+  void set_Can(int32_t v) { sync_table().set<&SistemYaratikKontrol::Can>(*this, v); }
+  void set_olmeDurumu(bool v) { sync_table().set<&SistemYaratikKontrol::olmeDurumu>(*this, v); }
+
+  static void register_calls(platform::net::CallRegistry& registry);
+
+  // Broadcasts and owner calls: void <Name>(arguments) is the body; bool send_<Name>(arguments)
+  // sends it from a server.
+#define CALL(kind, cls, name, id, flag, ...) \
+  CORE_IF(CORE_SAME_CLASS(cls, SistemYaratikKontrol))(CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
+#include "core/call_table.def"
+};
