@@ -54,6 +54,8 @@ bool SdlFrontEnd::init(std::string* error) {
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StartTextInput();
+    // SDL keeps the screen awake by default; here that is the game's choice (set_screen_saver).
+    SDL_EnableScreenSaver();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 

@@ -34,6 +34,16 @@ Rect fit_aspect(const Rect& dst, int w, int h) {
 }
 
 constexpr size_t kTextCacheSoftLimit = 512;
+// A run longer than this is cut (at a character boundary): it would be far wider than any screen
+// and wider than the largest texture.
+constexpr size_t kMaxRunBytes = 2048;
+
+std::string_view clamp_run(std::string_view text) {
+  if (text.size() <= kMaxRunBytes) return text;
+  size_t n = kMaxRunBytes;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;  // not inside a character
+  return text.substr(0, n);
+}
 constexpr uint64_t kTextKeepFrames = 120;
 
 }  // namespace
@@ -243,11 +253,11 @@ void SdlRenderer::draw_text(const DrawCommand& c) {
   const FontFace face = font_face(c.bold, c.italic);
   SizedFont* f = fonts_.get(c.font_size, face);
   if (!f) return;
-  const TextKeyView key{c.text, f->size, static_cast<int>(face)};
+  const TextKeyView key{clamp_run(c.text), f->size, static_cast<int>(face)};
   auto it = text_cache_.find(key);
   if (it == text_cache_.end()) {
     TextTexture t;
-    std::string s(c.text);
+    std::string s(key.text);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f->font, s.c_str(), SDL_Color{255, 255, 255, 255});
     ++text_renders_;
     if (surface) {

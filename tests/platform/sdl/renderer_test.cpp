@@ -202,5 +202,14 @@ TEST_F(RendererTest, TextIsDrawnOnItsBaselineAndRenderedOncePerTextAndSize) {
   EXPECT_EQ(fe_->renderer().text_renders(), 2);
 }
 
+TEST_F(RendererTest, HugeTextRunsAreCutNotFatal) {
+  std::string run;
+  for (int i = 0; i < 60000; ++i) run += "ğ";  // 120,000 bytes on one line
+  list_.text(run, {0, 30, 200, 40}, 40, 24, {1, 1, 1, 1});
+  render();
+  EXPECT_GT(count_differing(fe_->target(), 0, 36, 200, 26, kBlack), 100);
+  EXPECT_EQ(fe_->renderer().text_cache_size(), 1u);
+}
+
 }  // namespace
 }  // namespace platform
