@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/device/fake_device.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/wall_clock.h"
 #include "platform/scene/scene.h"
@@ -44,7 +45,7 @@ class WindowTest : public ::testing::Test {
     button_->rect().size = {200, 60};
     button_->add_component<Image>().set_sprite("sprites/ui/button_green.png");
     button_->add_component<Button>().on_click.add_listener([this] { ++clicks_; });
-    runner_ = std::make_unique<SdlSceneRunner>(*fe_, *scene_, *loop_, nullptr, /*audio=*/false);
+    runner_ = std::make_unique<SdlSceneRunner>(*fe_, *scene_, *loop_, &device_, /*audio=*/false);
   }
   void TearDown() override {
     runner_.reset();
@@ -84,6 +85,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<SdlSceneRunner> runner_;
+  FakeDevice device_;
   GameObject* button_ = nullptr;
   int clicks_ = 0;
 };
@@ -145,6 +147,20 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheRun) {
   SDL_PushEvent(&quit);
   EXPECT_EQ(runner_->run(100), 1);  // the frame that sees the close is the last
   EXPECT_TRUE(runner_->done());
+}
+
+TEST_F(WindowTest, DeviceWishesReachTheWindow) {
+  runner_->run(1);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());  // the screen may sleep until the game says otherwise
+  device_.set_screen_sleep(false);
+  runner_->step();
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  device_.set_screen_sleep(true);
+  runner_->step();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+  device_.quit();
+  EXPECT_EQ(runner_->run(100), 0);
 }
 
 }  // namespace
