@@ -33,7 +33,10 @@ class LoopbackLink final : public Link {
 
 }  // namespace
 
-LoopbackTransport::~LoopbackTransport() { stop_listening(); }
+LoopbackTransport::~LoopbackTransport() {
+  stop_listening();
+  for (auto& link : accepted_) link->close("server stopped");
+}
 
 std::shared_ptr<Link> LoopbackTransport::connect(const std::string& host, uint16_t port) {
   const std::string name = host + ":" + std::to_string(port);

@@ -617,21 +617,21 @@ void NetSession::send_state_deltas() {
 
 void NetSession::handle_request(ConnectionId sender, std::span<const uint8_t> body) {
   const CallMessage m = read_call(body);
-  const std::string from = "connection " + std::to_string(sender);
+  const auto from = [sender] { return "connection " + std::to_string(sender); };
   NetworkIdentity* id = identity_of(m.net_id);
   if (!id) {
-    console::warning("net: request " + registry_.name_of(m.call_id) + " from " + from +
+    console::warning("net: request " + registry_.name_of(m.call_id) + " from " + from() +
                      " for unknown object " + std::to_string(m.net_id) + " dropped");
     return;
   }
   if (id->owner() != sender) {
-    console::warning("net: request " + registry_.name_of(m.call_id) + " from " + from +
+    console::warning("net: request " + registry_.name_of(m.call_id) + " from " + from() +
                      " on object " + std::to_string(m.net_id) + ", which it does not own, dropped");
     return;
   }
   NetworkBehaviour* b = id->behaviour(m.component_index);
   if (!b) {
-    console::warning("net: request " + registry_.name_of(m.call_id) + " from " + from +
+    console::warning("net: request " + registry_.name_of(m.call_id) + " from " + from() +
                      " for component " + std::to_string(m.component_index) + " of object " +
                      std::to_string(m.net_id) + ", which has none there, dropped");
     return;

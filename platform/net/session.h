@@ -22,6 +22,9 @@
 // destroy removes the copy. On disconnect every spawned copy is destroyed and scene objects lose
 // their net ids.
 //
+// Calls go out when they are sent; state changes go out at the end of the frame, so a call made in
+// a frame reaches the clients before that frame's state changes.
+//
 // Outside input is never trusted: a malformed message is dropped with a console line; a broken
 // frame, a message this side never accepts, or a handshake violation closes the connection with a
 // console line and an event.

@@ -122,6 +122,8 @@ class LocalServer {
   void set_request_decoder(RequestDecoder decoder) { decoder_ = std::move(decoder); }
 
   // ---- what a script may do ----
+  // Calls are named by their 32-bit signature hash or by the 16-bit call id itself (only the low
+  // 16 bits travel). Refusals are console lines and return false.
   bool send_owner_call(ConnectionId to, uint32_t net_id, uint8_t component_index, uint32_t hash,
                        const platform::net::Writer& args);
   bool broadcast(uint32_t net_id, uint8_t component_index, uint32_t hash, const platform::net::Writer& args);
