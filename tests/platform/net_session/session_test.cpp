@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/device/console.h"
+#include "tests/platform/net_session/link_recorder.h"
 #include "tests/platform/net_session/session_fixture.h"
 
 namespace platform::net {
@@ -248,6 +251,32 @@ TEST_F(SessionTest, ConnectFailsWithTheReasonWhenNothingListens) {
   ASSERT_TRUE(pump({&c}, [&] { return c.has_event(SessionEventKind::ConnectFailed); }));
   EXPECT_EQ(c.events.back().reason, "connection refused");
   EXPECT_FALSE(c.session->is_client());
+}
+
+TEST(ServerSession, DropsAConnectionThatNeverSaysHello) {
+  CallRegistry calls;
+  LoopbackHub hub;
+  SceneFixture f;
+  NetSession server(f.scene, SessionRole::Server, std::make_unique<LoopbackTransport>(hub), calls,
+                    SessionOptions{0.05});
+  server.attach(f.loop);
+  std::string error;
+  const uint16_t port = server.start_server("127.0.0.1", 0, error).value_or(0);
+  LoopbackTransport raw(hub);
+  auto link = raw.connect("127.0.0.1", port);
+  testing::LinkRecorder seen;
+  ConsoleCapture console;
+  for (int i = 0; i < 200 && !seen.closed; ++i) {
+    f.step(1, 0.01f);
+    link->drain(seen);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(seen.closed);
+  ASSERT_EQ(seen.messages.size(), 1u);
+  EXPECT_EQ(seen.messages[0].type, MessageType::Error);
+  EXPECT_TRUE(console.contains_part("handshake timed out"));
+  f.step(1, 0.01f);
+  EXPECT_TRUE(server.connections().empty());
 }
 
 TEST(HostSession, ItsOwnClientAndRemoteClientsShareTheServerObjects) {
