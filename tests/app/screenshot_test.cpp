@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "tests/support/temp_folder.h"
 #include "tests/platform/sdl/pixels.h"
 
 namespace platform {
@@ -127,7 +128,8 @@ class ScreenshotTest : public ::testing::Test {
 
 TEST_F(ScreenshotTest, PngShowsTheSceneWhereItPutsThings) {
   runner_->run(3);
-  const std::string path = (std::filesystem::temp_directory_path() / "naval_screenshot_test.png").string();
+  test_support::TempFolder shot_folder("naval-shot");
+  const std::string path = (shot_folder / "shot.png").string();
   ASSERT_TRUE(fe_->save_screenshot(path));
   SDL_Surface* shot = IMG_Load(path.c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();

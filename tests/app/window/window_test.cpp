@@ -17,6 +17,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -101,7 +102,8 @@ TEST_F(WindowTest, OpensTitledResizableWindow) {
   EXPECT_EQ(size.y, 450);
 
   // What the window shows: the green button where the canvas puts it.
-  const std::string path = (std::filesystem::temp_directory_path() / "naval_window_test.png").string();
+  test_support::TempFolder shot_folder("naval-shot");
+  const std::string path = (shot_folder / "shot.png").string();
   ASSERT_TRUE(fe_->save_screenshot(path));
   SDL_Surface* shot = IMG_Load(path.c_str());
   std::filesystem::remove(path);

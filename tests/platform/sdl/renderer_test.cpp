@@ -9,6 +9,7 @@
 #include "platform/device/console.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "tests/platform/sdl/pixels.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -24,8 +25,7 @@ const Color kWhiteC{1, 1, 1, 1};
 class TestAssets {
  public:
   TestAssets() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("naval_sdl_assets_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    dir_ = folder_.path();
     std::filesystem::create_directories(dir_ / "sprites");
     // 8x4: left half red, right half blue.
     write("halves.png", 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
@@ -37,10 +37,6 @@ class TestAssets {
     write("white.png", 4, 4, [](int, int) { return Px{255, 255, 255, 255}; });
     std::ofstream(dir_ / "sprites" / "manifest.json")
         << R"({"sprites": {"panel.png": {"size": [12, 12], "ppu": 100, "border": 4}}})";
-  }
-  ~TestAssets() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   std::string dir() const { return dir_.string(); }
 
@@ -57,6 +53,7 @@ class TestAssets {
     IMG_SavePNG(s, (dir_ / "sprites" / name).c_str());
     SDL_FreeSurface(s);
   }
+  test_support::TempFolder folder_{"naval-sdl-assets"};
   std::filesystem::path dir_;
 };
 
