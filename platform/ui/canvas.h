@@ -10,7 +10,8 @@
 // part of the outer one.
 //
 // Canvases register with the scene's EventSystem when enabled; the event system lives on a root
-// object (found by scanning the roots in order, so create it early).
+// object (found by scanning the roots in order, so create it early). The hierarchy order between
+// canvases is taken when the set of canvases or a sort order changes.
 
 #include <vector>
 
@@ -47,6 +48,9 @@ class Canvas : public ComponentOf<Canvas> {
 
   // The factor from canvas units to pixels on a screen of this size (screen-space canvases).
   float effective_scale(Vec2 screen) const;
+  // The factor of the last canvas pass (pixels per canvas unit), what pointer movement is divided
+  // by to move things in canvas units.
+  float current_scale() const { return tree_.frame().map.scale.x != 0 ? tree_.frame().map.scale.x : 1; }
   // How the root sits on a screen of this size; false when it cannot be shown (a world canvas
   // without a camera).
   bool frame(Vec2 screen, CanvasFrame& out) const;

@@ -33,17 +33,26 @@ GameObject* handler_object(GameObject* start) {
 }
 
 // Calls fn on every running H of obj. Handlers may destroy or disable things; each is checked just
-// before its call.
+// before its call. The targets are gathered first (objects rarely carry more than a few).
 template <class H, class F>
 void execute(GameObject* obj, F&& fn) {
   if (!obj || obj->destroyed()) return;
-  std::vector<std::pair<Component*, H*>> targets;
+  constexpr size_t kInline = 8;
+  std::array<std::pair<Component*, H*>, kInline> inline_targets;
+  std::vector<std::pair<Component*, H*>> more;
+  size_t n = 0;
   for (size_t i = 0; i < obj->component_count(); ++i) {
     Component* c = obj->component(i);
-    if (H* h = dynamic_cast<H*>(c)) targets.emplace_back(c, h);
+    H* h = dynamic_cast<H*>(c);
+    if (!h) continue;
+    if (n < kInline) inline_targets[n++] = {c, h};
+    else more.emplace_back(c, h);
   }
-  for (auto& [c, h] : targets)
+  auto call = [&](Component* c, H* h) {
     if (!c->destroyed() && c->is_active_and_enabled()) fn(*h);
+  };
+  for (size_t i = 0; i < n; ++i) call(inline_targets[i].first, inline_targets[i].second);
+  for (auto& [c, h] : more) call(c, h);
 }
 
 template <class H, class F>

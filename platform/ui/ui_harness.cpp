@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ui/dropdown.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_rect.h"
 
@@ -128,6 +129,15 @@ void UiHarness::drag(Vec2 from, Vec2 to, int steps) {
     move_to(from + (to - from) * t);
   }
   release(to);
+}
+
+void UiHarness::choose_option(std::string_view path, int index) {
+  Dropdown& d = component<Dropdown>(path);
+  if (!d.is_expanded()) click(path);
+  GameObject* list = d.list_object();
+  GameObject* item = list ? list->find_child("Item " + std::to_string(index)) : nullptr;
+  if (!item) fail("no open option list (or no such option) for", path);
+  click(*item);
 }
 
 void UiHarness::scroll(Vec2 at, Vec2 delta) {

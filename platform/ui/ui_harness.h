@@ -84,6 +84,8 @@ class UiHarness {
   void click(const GameObject& obj) { click(center(obj)); }
   void drag(std::string_view from, std::string_view to, int steps = 5) { drag(center(from), center(to), steps); }
   void hover(std::string_view path) { move_to(center(path)); }
+  // Opens the drop-down at `path` and clicks its option `index`, as a player would.
+  void choose_option(std::string_view path, int index);
 
   // Keyboard: typed text, a key pressed and released, Backspace n times.
   void type(std::string_view text);

@@ -31,14 +31,14 @@ void UiTree::refresh(GameObject& root, const CanvasFrame& frame, const TextMeasu
     nodes_.clear();
     comps_.clear();
     build(root, -1);
-    has_layout_ = false;
-    for (UiNode& n : nodes_) {
-      bool child_of_group = n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].layout &&
-                            !(n.element && n.element->ignore_layout);
-      n.in_layout = n.layout || n.fitter || child_of_group;
-      has_layout_ = has_layout_ || n.layout || n.fitter;
-    }
     ++rebuilds_;
+  }
+  has_layout_ = false;
+  for (UiNode& n : nodes_) {
+    const bool child_of_group = n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].layout &&
+                                !(n.element && n.element->ignore_layout);
+    n.in_layout = n.layout || n.fitter || child_of_group;
+    has_layout_ = has_layout_ || n.layout || n.fitter;
   }
   if (has_layout_) {
     layout_axis(0, measurer);

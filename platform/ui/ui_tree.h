@@ -59,7 +59,7 @@ class UiTree {
   std::vector<Component*> comps_;  // snapshot of each node's components, by comp_first
   std::vector<int> scratch_;
   CanvasFrame frame_;
-  bool has_layout_ = false;
+  bool has_layout_ = false;  // any layout group or fitter in the tree
   int rebuilds_ = 0;
 };
 

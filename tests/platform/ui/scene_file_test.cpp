@@ -118,6 +118,27 @@ TEST(UiSceneFile, DrawCommandsFollowTheHierarchyWithGroupAlphaFillsAndTextRuns) 
   EXPECT_EQ(after.commands()[0].color, (Color{1, 0, 0, 1}));
 }
 
+TEST(UiSceneFile, RichLabelsDrawTagColoursAndInlineSprites) {
+  UiHarness ui;
+  GameObject& canvas = ui.canvas();
+  Label& l = ui.label(canvas, "Line", {0, 0}, {1200, 40}, "<color=red>[TR]</color> Ali <sprite name=coin>");
+  l.set_rich_text(true);
+  l.set_color({0, 0, 1, 1});
+  const DrawList& list = ui.draw();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list.commands()[0].text, "[TR]");
+  EXPECT_EQ(list.commands()[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(list.commands()[1].text, " Ali ");
+  EXPECT_EQ(list.commands()[1].color, (Color{0, 0, 1, 1})) << "untagged text in the label's colour";
+  EXPECT_EQ(list.commands()[2].kind, DrawKind::Sprite);
+  EXPECT_EQ(list.commands()[2].texture, "sprites/coin.png");
+
+  l.set_rich_text(false);
+  const DrawList& plain = ui.draw();
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain.commands()[0].text, "<color=red>[TR]</color> Ali <sprite name=coin>") << "labels are plain by default";
+}
+
 TEST(UiSceneFile, LabelsAreLaidOutOnlyWhenTheyChange) {
   PanelFixture f;
   Label& title = f.ui.component<Label>("Canvas/Panel/Title");

@@ -144,10 +144,13 @@ TEST(Dropdown, ClickOpensTheListAndAClickOnAnOptionChoosesIt) {
   EXPECT_EQ(d.value(), 2);
   EXPECT_EQ(events, (std::vector<int>{2}));
 
+  ui.choose_option("Canvas/Language", 1);
+  EXPECT_EQ(d.selected_text(), "Turkce");
+
   ui.click("Canvas/Language");
   ui.click(Vec2{50, 50});  // elsewhere: closes without a choice
   EXPECT_FALSE(d.is_expanded());
-  EXPECT_EQ(events.size(), 1u);
+  EXPECT_EQ(events, (std::vector<int>{2, 1}));
   EXPECT_EQ(ui.find("Canvas/Dropdown List"), nullptr);
 }
 
