@@ -32,7 +32,7 @@ float Canvas::effective_scale(Vec2 screen) const {
   return scale_factor_ > 0 ? scale_factor_ : 1;
 }
 
-bool Canvas::frame(Vec2 screen, CanvasFrame& out) const {
+bool Canvas::frame(Vec2 screen, CanvasFrame& out, Camera* main_camera) const {
   const GameObject& obj = game_object();
   if (render_mode_ == RenderMode::ScreenSpaceOverlay) {
     const float s = effective_scale(screen);
@@ -44,7 +44,7 @@ bool Canvas::frame(Vec2 screen, CanvasFrame& out) const {
     return true;
   }
   Camera* cam = world_camera.get();
-  if (!cam) cam = Camera::main(scene());
+  if (!cam) cam = main_camera ? main_camera : Camera::main(scene());
   if (!cam) return false;
   const Vec3 p = obj.position();
   const Vec3 a = cam->world_to_screen({0, 0, p.z});

@@ -52,8 +52,9 @@ class Canvas : public ComponentOf<Canvas> {
   // by to move things in canvas units.
   float current_scale() const { return tree_.frame().map.scale.x != 0 ? tree_.frame().map.scale.x : 1; }
   // How the root sits on a screen of this size; false when it cannot be shown (a world canvas
-  // without a camera).
-  bool frame(Vec2 screen, CanvasFrame& out) const;
+  // without a camera). `main_camera` is what a world canvas without its own camera uses (looked
+  // up when not given).
+  bool frame(Vec2 screen, CanvasFrame& out, Camera* main_camera = nullptr) const;
 
   UiTree& tree() { return tree_; }
   const UiTree& tree() const { return tree_; }

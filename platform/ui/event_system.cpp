@@ -5,6 +5,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
@@ -162,10 +163,10 @@ const std::vector<Canvas*>& EventSystem::canvases() {
   return canvases_;
 }
 
-void EventSystem::refresh_canvas(Canvas& c) {
+void EventSystem::refresh_canvas(Canvas& c, Camera* main_camera) {
   if (!c.is_active_and_enabled() || c.nested()) return;
   CanvasFrame frame;
-  if (!c.frame(screen_, frame)) {
+  if (!c.frame(screen_, frame, main_camera)) {
     c.tree().invalidate();
     return;
   }
@@ -174,7 +175,16 @@ void EventSystem::refresh_canvas(Canvas& c) {
 
 void EventSystem::refresh_canvases() {
   sort_canvases();
-  for (Canvas* c : canvases_) refresh_canvas(*c);
+  // World canvases share the main camera: look it up once per pass.
+  Camera* main_camera = nullptr;
+  bool looked = false;
+  for (Canvas* c : canvases_) {
+    if (!looked && c->render_mode() == Canvas::RenderMode::WorldSpace && !c->world_camera) {
+      main_camera = Camera::main(scene());
+      looked = true;
+    }
+    refresh_canvas(*c, main_camera);
+  }
   stale_ = false;
   fresh_frame_ = scene().time().frame_count;
 }

@@ -27,6 +27,7 @@
 
 namespace platform {
 
+class Camera;
 class Canvas;
 class InputField;
 class Scene;
@@ -94,7 +95,7 @@ class EventSystem : public ComponentOf<EventSystem> {
   const std::vector<Canvas*>& canvases();
   // Runs layout and rects of every canvas now (the passes also run by themselves).
   void refresh_canvases();
-  void refresh_canvas(Canvas& c);
+  void refresh_canvas(Canvas& c) { refresh_canvas(c, nullptr); }
   // Refreshes, then adds every canvas's draw commands.
   void draw(DrawList& list);
 
@@ -109,6 +110,7 @@ class EventSystem : public ComponentOf<EventSystem> {
  private:
   friend class Canvas;
   static size_t idx(PointerButton b) { return static_cast<size_t>(b) < 3 ? static_cast<size_t>(b) : 0; }
+  void refresh_canvas(Canvas& c, Camera* main_camera);
   void register_canvas(Canvas& c);
   void unregister_canvas(Canvas& c);
   void sort_canvases();
