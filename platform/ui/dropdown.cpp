@@ -118,15 +118,15 @@ void Dropdown::show() {
     l.set_alignment(TextAnchor::MiddleLeft);
     l.set_raycast_target(false);
   }
-  blocker_ = &blocker;
-  list_ = &list;
+  blocker_.value = &blocker;
+  list_.value = &list;
 }
 
 void Dropdown::hide() {
-  if (GameObject* l = list_.get()) scene().destroy(*l);
-  if (GameObject* b = blocker_.get()) scene().destroy(*b);
-  list_ = nullptr;
-  blocker_ = nullptr;
+  if (GameObject* l = list_.value.get()) scene().destroy(*l);
+  if (GameObject* b = blocker_.value.get()) scene().destroy(*b);
+  list_.value = nullptr;
+  blocker_.value = nullptr;
 }
 
 void Dropdown::awake() {

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_event.h"
 #include "platform/ui/label.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_fields.h"
 
 namespace platform {
 
@@ -37,13 +38,13 @@ class Dropdown : public ComponentOf<Dropdown, Selectable>, public PointerClickHa
   Handle<Label> caption_text;
   float item_height = 0;  // height of one row of the open list; 0: the drop-down's own height
 
-  bool is_expanded() const { return static_cast<bool>(list_); }
+  bool is_expanded() const { return static_cast<bool>(list_.value); }
   void show();
   void hide();
   // What a click on option `index` of the open list does.
   void choose(int index);
   // The open list (its rows are children named "Item 0", "Item 1"...), or nullptr.
-  GameObject* list_object() const { return list_.get(); }
+  GameObject* list_object() const { return list_.value.get(); }
 
   void on_pointer_click(PointerEventData& e) override;
 
@@ -59,8 +60,8 @@ class Dropdown : public ComponentOf<Dropdown, Selectable>, public PointerClickHa
 
   std::vector<std::string> options_;
   int value_ = 0;
-  Handle<GameObject> list_;
-  Handle<GameObject> blocker_;
+  FreshOnCopy<Handle<GameObject>> list_;  // the open list belongs to this drop-down only
+  FreshOnCopy<Handle<GameObject>> blocker_;
 };
 
 }  // namespace platform

@@ -16,11 +16,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/input.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/text_layout.h"
@@ -37,6 +39,7 @@ struct RaycastResult {
   Canvas* canvas = nullptr;
   int node = -1;                 // index in the canvas's tree
   Rect screen_rect;
+  const std::string& tag() const { return object->tag(); }
 };
 
 class EventSystem : public ComponentOf<EventSystem> {

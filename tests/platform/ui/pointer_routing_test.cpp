@@ -241,3 +241,26 @@ TEST(PointerRouting, WheelGoesToTheScrollHandlerAboveTheHit) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(EventSystemSetup, CanvasesRegisterWhicheverComesFirstAndLeaveWhenHidden) {
+  SceneFixture f;
+  GameObject& canvas = f.scene.create_object("Canvas");
+  canvas.add_component<Canvas>();
+  GameObject& es_obj = f.scene.create_object("EventSystem");
+  EventSystem& es = es_obj.add_component<EventSystem>();
+  GameObject& late = f.scene.create_object("Late");
+  late.add_component<Canvas>();
+  f.step();
+  EXPECT_EQ(es.canvases().size(), 2u);
+  EXPECT_EQ(EventSystem::find(f.scene), &es);
+  late.set_active(false);
+  EXPECT_EQ(es.canvases().size(), 1u);
+  f.scene.destroy(canvas);
+  EXPECT_TRUE(es.canvases().empty());
+}
+
+}  // namespace
+}  // namespace platform
