@@ -109,7 +109,7 @@ std::optional<DecodedCall> decode_call(uint16_t id, std::span<const uint8_t> pay
 }
 
 std::optional<EncodedCall> encode_call(std::string_view class_name, std::string_view name,
-                                       std::span<const NetValue> args, std::string& error) {
+                                       const std::vector<NetValue>& args, std::string& error) {
   const CallSpec* call = pick(class_name, name, args);
   if (!call) {
     error = "no call " + std::string(class_name) + "::" + std::string(name);
@@ -121,7 +121,7 @@ std::optional<EncodedCall> encode_call(std::string_view class_name, std::string_
 }
 
 bool send_call(platform::net::NetworkBehaviour& from, std::string_view name,
-               std::span<const NetValue> args, std::optional<platform::net::ConnectionId> to,
+               const std::vector<NetValue>& args, std::optional<platform::net::ConnectionId> to,
                std::string& error) {
   const std::string_view cls = networked_class_name(from);
   const CallSpec* call = pick(cls, name, args);

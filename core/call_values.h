@@ -49,14 +49,14 @@ struct EncodedCall {
 // Encodes the call of that class and name with these values. Overloads of one name are told apart
 // by the values. nullopt, with the reason in error, for an unknown call or values that do not fit.
 std::optional<EncodedCall> encode_call(std::string_view class_name, std::string_view name,
-                                       std::span<const NetValue> args, std::string& error);
+                                       const std::vector<NetValue>& args, std::string& error);
 
 // Sends a broadcast or an owner call by name from a server-side component, with checked values.
 // For an owner call, to names the receiving connection (nullopt: the object's owner). False, with
 // the reason in error, when the call is unknown for the component's class, is a request, does not
 // fit the values, or the session refused it.
 bool send_call(platform::net::NetworkBehaviour& from, std::string_view name,
-               std::span<const NetValue> args, std::optional<platform::net::ConnectionId> to,
+               const std::vector<NetValue>& args, std::optional<platform::net::ConnectionId> to,
                std::string& error);
 
 }  // namespace core

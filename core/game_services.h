@@ -1,6 +1,6 @@
 #pragma once
 // The services of the program that the game's components use: settings, secrets, the device,
-// resources, audio and the connection. The client program (or a test) owns them; the composition
+// resources and the connection. The client program (or a test) owns them; the composition
 // hands this struct to GameManager (GameManager::services) before the first frame, and components
 // reach it through GameManager::gm. Every pointer may be null (a test that needs no settings
 // passes none), so readers check before use.
@@ -8,7 +8,6 @@
 #include <string>
 
 namespace platform {
-class AudioBackend;
 class CredentialStore;
 class Device;
 class PrefsStore;
@@ -23,8 +22,6 @@ struct GameServices {
   platform::CredentialStore* credentials = nullptr;
   platform::Device* device = nullptr;
   const platform::Resources* resources = nullptr;
-  // The global pause lives on the audio backend (the scene's RenderSystem's unless set).
-  platform::AudioBackend* audio = nullptr;
   // The client's connection, made by the client program (core/client_network); none in tests
   // that run on a recording session or the loopback.
   platform::net::NetSession* session = nullptr;

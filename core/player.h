@@ -427,6 +427,12 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
   // 1 to 14, whose bar is left as it is.
   std::optional<int32_t> gerekliTecrubePuan(int32_t level) const;
 
+  // ---- notices (ui/notices.cpp) ----
+  // The throttled notice: shows MenuManager's notice and holds bildirimGosteriliyor for 5
+  // seconds. Callers start it as a routine on my ship, and only while bildirimGosteriliyor is
+  // false, so they show at most one notice every 5 seconds.
+  platform::Routine GosterBildirim(std::string baslik, std::string icerik);
+
   // ---- remote calls, generated from core/call_table.def ----
   // Requests: void <Name>(arguments) sends the request from my ship.
   // Requests with a server-side body: void serve_<Name>(arguments).
