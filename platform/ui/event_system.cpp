@@ -252,7 +252,8 @@ void EventSystem::set_selected(GameObject* obj) {
 }
 
 void EventSystem::update() {
-  input_.begin_frame();
+  if (input_.frame_serial() == input_serial_) input_.begin_frame();
+  input_serial_ = input_.frame_serial();
   stale_ = true;
   refresh_canvases();
 

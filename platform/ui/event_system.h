@@ -5,11 +5,12 @@
 // fields), and writes the canvases' draw commands.
 //
 // It is a component on a root object and runs as the very first update of every frame
-// (execution order kExecutionOrder): it begins the input frame (Input::begin_frame), refreshes the
-// canvases, raycasts at the pointer and delivers the frame's events, then hands typed text to the
-// focused input field. So every other update of the frame sees this frame's input and the UI's
-// answer to it. A front end feeds input() at the frame loop's input stage and calls draw() at the
-// render stage.
+// (execution order kExecutionOrder): it refreshes the canvases, raycasts at the pointer and
+// delivers the frame's events, then hands typed text to the focused input field. So every other
+// update of the frame sees this frame's input and the UI's answer to it. A front end feeds input()
+// at the frame loop's input stage and may call input().begin_frame() there; when nothing began the
+// input frame by the time of this update, the event system does it. The front end calls draw() at
+// the render stage.
 //
 // World input (tap-to-move, camera drag) asks world_button_down() and friends: a press that started
 // on the UI never reaches the world, for as long as it is held and in the frame of its release.
@@ -124,6 +125,7 @@ class EventSystem : public ComponentOf<EventSystem> {
   void hover(GameObject* current);
 
   Input input_;
+  uint64_t input_serial_ = 0;  // Input::frame_serial() at the last update
   Vec2 screen_{1600, 900};
   FixedWidthMeasurer fixed_measurer_;
   const TextMeasurer* measurer_ = &fixed_measurer_;

@@ -40,6 +40,7 @@ void Input::set_touch(int id, Vec2 position, Touch::Phase phase) {
 }
 
 void Input::begin_frame() {
+  ++serial_;
   pointer_delta_ = pointer_ - frame_pointer_;
   frame_pointer_ = pointer_;
 

@@ -49,8 +49,11 @@ class Input {
   // Begins, moves or ends a touch; ended touches show for one frame and are then dropped.
   void set_touch(int id, Vec2 position, Touch::Phase phase);
 
-  // Called once per frame at the input stage, before anything reads the state.
+  // Called once per frame at the input stage, before anything reads the state. The event system
+  // calls it in its update when nothing did earlier in the frame.
   void begin_frame();
+  // Counts begin_frame calls.
+  uint64_t frame_serial() const { return serial_; }
 
   // Reading.
   Vec2 pointer_position() const { return frame_pointer_; }
@@ -86,6 +89,7 @@ class Input {
   std::string pending_text_, text_;
   int pending_backspaces_ = 0, backspaces_ = 0;
   std::vector<Touch> pending_touches_, touches_;
+  uint64_t serial_ = 0;
 };
 
 }  // namespace platform

@@ -245,6 +245,23 @@ TEST(PointerRouting, WheelGoesToTheScrollHandlerAboveTheHit) {
 namespace platform {
 namespace {
 
+TEST(EventSystemSetup, TheInputFrameBeginsOncePerFrameWhoeverBeginsIt) {
+  UiHarness ui;
+  GameObject& canvas = ui.canvas();
+  int clicks = 0;
+  ui.button(canvas, "OK", {0, 0}, {100, 100}).on_click.add_listener([&] { ++clicks; });
+  // A front end that begins the input frame itself at the input stage, after feeding it.
+  Input& in = ui.input();
+  ui.loop().add_stage(Stage::Input, [&] { in.begin_frame(); });
+  in.set_pointer_position({800, 450});
+  in.press(PointerButton::Left);
+  ui.step();
+  EXPECT_TRUE(in.button_down()) << "the event system did not begin a second, empty input frame";
+  in.release(PointerButton::Left);
+  ui.step();
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(EventSystemSetup, CanvasesRegisterWhicheverComesFirstAndLeaveWhenHidden) {
   SceneFixture f;
   GameObject& canvas = f.scene.create_object("Canvas");
