@@ -193,6 +193,8 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   // ---- calls into features not built yet (ui/menu_manager_feature_hooks.cpp) ----
   // Fills the skill-description area for a skill and selects it.
   void BeceriBilgileriniGenislet(int BeceriId);
+  // The quest manager's fill of the daily-quest panel.
+  void GorevPaneliniYukle();
 
   // ---- handlers of the login screen's pages (core/registration.cpp) ----
   void KayitOlmaSayfasiniAc();

@@ -1,0 +1,132 @@
+#include "ui/log_book.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/game_manager.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "ui/menu_manager.h"
+
+namespace {
+
+// The log book's date text: the local date and time to the second, "dd.MM.yyyy HH:mm:ss".
+std::string date_time_text(const platform::CivilTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour,
+                t.minute, t.second);
+  return buf;
+}
+
+// The mini log's time stamp: "HH:mm", 24-hour.
+std::string hour_minute_text(const platform::CivilTime& t) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", t.hour % 100, t.minute % 100);
+  return buf;
+}
+
+platform::Label* label_of(platform::GameObject* obj) {
+  return obj ? obj->get_component<platform::Label>() : nullptr;
+}
+
+}  // namespace
+
+// ---- GameManager: the log book and the reward ticker ----------------------------------------
+
+void GameManager::AddItemsSeyirDefteri(const std::string& gelenVeriler) {
+  SeyirDefteriliste.insert(SeyirDefteriliste.begin(), gelenVeriler);
+  SeyirDefteriTarihlerliste.insert(SeyirDefteriTarihlerliste.begin(),
+                                   date_time_text(scene().clock().local_civil()));
+  if (SeyirDefteriliste.size() > log_book::kEntries) SeyirDefteriliste.resize(log_book::kEntries);
+  if (SeyirDefteriTarihlerliste.size() > log_book::kEntries)
+    SeyirDefteriTarihlerliste.resize(log_book::kEntries);
+
+  MenuManager* mm = MenuManager::menuManager;
+  // Row i shows entry i; rows beyond the list keep what they show.
+  if (platform::GameObject* table = mm ? mm->SeyirDefteriContent.get() : nullptr) {
+    const size_t n = std::min(SeyirDefteriliste.size(), SeyirDefteriTarihlerliste.size());
+    for (size_t i = 0; i < n && i < table->child_count(); ++i) {
+      platform::GameObject* row = table->child(i);
+      if (platform::Label* date = label_of(row->child(0))) date->set_text(SeyirDefteriTarihlerliste[i]);
+      if (platform::Label* text = label_of(row->child(1))) text->set_text(SeyirDefteriliste[i]);
+    }
+  }
+  if (mm) mm->SendMessageToSeyirDefteri(gelenVeriler);
+
+  odulmesajlari.push_back(gelenVeriler);
+  if (!odulmesajlariisleniyormu) start_routine(MobilOdulYazisiEkle());
+}
+
+platform::Routine GameManager::MobilOdulYazisiEkle() {
+  odulmesajlariisleniyormu = true;
+  while (!odulmesajlari.empty()) {
+    MenuManager* mm = MenuManager::menuManager;
+    if (platform::Label* ticker = mm ? mm->MobilOdulYazisi.get() : nullptr)
+      ticker->set_text(odulmesajlari.front());
+    odulmesajlari.erase(odulmesajlari.begin());
+    co_await platform::wait_seconds(log_book::kTickerSeconds);
+    mm = MenuManager::menuManager;
+    if (platform::Label* ticker = mm ? mm->MobilOdulYazisi.get() : nullptr) ticker->set_text("");
+  }
+  odulmesajlariisleniyormu = false;
+}
+
+// ---- MenuManager: the mini log --------------------------------------------------------------
+
+void MenuManager::SendMessageToSeyirDefteri(const std::string& text) {
+  platform::GameObject* line_template = seyirDefteriTextObject.get();
+  platform::GameObject* content = seyirDefteriPanel.get();
+  if (!line_template || !content) return;
+
+  Message message;
+  message.text = hour_minute_text(scene().clock().local_civil()) + ": " + text;
+  platform::GameObject& line = scene().instantiate(*line_template, content);
+  message.textObject = line.get_component_in_children<platform::Label>(true);
+  if (message.textObject) message.textObject->set_text(message.text);
+  seyirDefteriMessageList.push_back(std::move(message));
+  trim_mini_log();
+
+  // The scroll view includes the new line in this frame.
+  platform::LayoutRebuilder::force_rebuild(*content);
+  platform::GameObject* view = seyirDefteriScrollView.get();
+  if (auto* visibility = view ? view->get_component<MiniSeyirDefteriGorunurlukKontrolu>() : nullptr)
+    visibility->GorunurlukZamaniGuncelle();
+}
+
+void MenuManager::trim_mini_log() {
+  if (seyirDefteriMessageList.size() <= log_book::kMiniLogLines) return;
+  const size_t excess = seyirDefteriMessageList.size() - log_book::kMiniLogLines;
+  for (size_t i = 0; i < excess; ++i) {
+    if (platform::Label* l = seyirDefteriMessageList[i].textObject.get()) scene().destroy(l->game_object());
+  }
+  seyirDefteriMessageList.erase(seyirDefteriMessageList.begin(),
+                                seyirDefteriMessageList.begin() + static_cast<std::ptrdiff_t>(excess));
+}
+
+// ---- the mini log's visibility --------------------------------------------------------------
+
+void MiniSeyirDefteriGorunurlukKontrolu::GorunurlukZamaniGuncelle() {
+  enSonGorunurlukZamani = static_cast<float>(scene().time().time);
+}
+
+void MiniSeyirDefteriGorunurlukKontrolu::awake() {
+  group_ = game_object().get_component<platform::CanvasGroup>();
+}
+
+void MiniSeyirDefteriGorunurlukKontrolu::update() {
+  platform::CanvasGroup* group = group_.get();
+  if (!group) return;
+  const float now = static_cast<float>(scene().time().time);
+  const float target = now - enSonGorunurlukZamani <= log_book::kMiniLogVisibleSeconds ? 1.0f : 0.0f;
+  float step = scene().time().delta_time;
+  step = step < 0 ? 0 : (step > 1 ? 1 : step);
+  group->alpha += (target - group->alpha) * step;
+}
+
+void MiniSeyirDefteriGorunurlukKontrolu::describe(platform::Fields& f) {
+  f.number("enSonGorunurlukZamani", enSonGorunurlukZamani);
+}
