@@ -203,7 +203,7 @@ void EventSystem::raycast_all(Vec2 screen, std::vector<RaycastResult>& out) {
     c->tree().raycast(screen, scratch_hits_);
     for (int i : scratch_hits_) {
       const UiNode& n = c->tree().nodes()[static_cast<size_t>(i)];
-      out.push_back({n.object, c, i, n.screen});
+      out.push_back({n.object, Handle<GameObject>(n.object), c, i, n.screen});
     }
   }
 }
@@ -216,7 +216,7 @@ std::vector<RaycastResult> EventSystem::raycast_all(Vec2 screen) {
 
 bool EventSystem::is_pointer_over_ui_tagged(std::string_view tag) const {
   for (const RaycastResult& r : hits_)
-    if (r.object && r.object->tag() == tag) return true;
+    if (const GameObject* o = r.handle.get(); o && o->tag() == tag) return true;
   return false;
 }
 

@@ -37,7 +37,8 @@ class Scene;
 
 struct RaycastResult {
   GameObject* object = nullptr;  // valid during the frame it was returned in
-  Canvas* canvas = nullptr;
+  Handle<GameObject> handle;     // the same object, safe to keep (reads none once destroyed)
+  Canvas* canvas = nullptr;      // valid during the frame it was returned in
   int node = -1;                 // index in the canvas's tree
   Rect screen_rect;
   const std::string& tag() const { return object->tag(); }
@@ -69,7 +70,8 @@ class EventSystem : public ComponentOf<EventSystem> {
   // Every graphic under a screen point, top-most first (later canvases and later siblings on top).
   void raycast_all(Vec2 screen, std::vector<RaycastResult>& out);
   std::vector<RaycastResult> raycast_all(Vec2 screen);
-  // What is under the pointer, as raycast at the start of this frame.
+  // What is under the pointer, as raycast at the start of this frame (use `handle` after the
+  // frame's destroys).
   const std::vector<RaycastResult>& pointer_hits() const { return hits_; }
   bool is_pointer_over_ui() const { return !hits_.empty(); }
   // True when any element under the pointer carries the tag.

@@ -151,6 +151,11 @@ void UiHarness::type(std::string_view text) {
   step();
 }
 
+void UiHarness::type_into(std::string_view path, std::string_view text) {
+  click(path);
+  type(text);
+}
+
 void UiHarness::key(Key k) {
   input().press_key(k);
   step();

@@ -89,6 +89,8 @@ class UiHarness {
 
   // Keyboard: typed text, a key pressed and released, Backspace n times.
   void type(std::string_view text);
+  // Clicks the input field at `path` (taking the focus) and types into it.
+  void type_into(std::string_view path, std::string_view text);
   void key(Key k);
   void backspace(int n = 1);
 

@@ -208,8 +208,7 @@ TEST(InputField, FocusEndsOnReturnOrAPressElsewhere) {
   EXPECT_EQ(f.field->text(), "");
   EXPECT_TRUE(f.ui.component<Label>("Canvas/Field/Placeholder").enabled());
 
-  f.ui.click("Canvas/Field");
-  f.ui.type("Ali");
+  f.ui.type_into("Canvas/Field", "Ali");
   EXPECT_EQ(f.changes, (std::vector<std::string>{"Ali"}));
   EXPECT_EQ(f.ui.text("Canvas/Field/Text"), "Ali");
   EXPECT_FALSE(f.ui.component<Label>("Canvas/Field/Placeholder").enabled());
