@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/render/rect.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/math.h"
 
 namespace platform {
@@ -37,7 +38,8 @@ struct CanvasToScreen {
 };
 
 struct UiNode {
-  GameObject* object = nullptr;
+  GameObject* object = nullptr;  // valid while `alive` reads it back
+  Handle<GameObject> alive;      // reads none once the object is destroyed
   int parent = -1;  // index of the parent node; -1 for the canvas root
   int end = 0;      // one past the last node of this subtree (pre-order)
   uint32_t comp_first = 0, comp_count = 0;  // snapshot of the object's components

@@ -55,9 +55,9 @@ void UiTree::refresh(GameObject& root, const CanvasFrame& frame, const TextMeasu
 bool UiTree::matches(const GameObject& obj, size_t& cursor) const {
   if (cursor >= nodes_.size()) return false;
   const UiNode& n = nodes_[cursor];
-  if (n.object != &obj || n.comp_count != obj.component_count()) return false;
+  if (n.alive.get() != &obj || n.comp_count != obj.component_count()) return false;
   for (uint32_t k = 0; k < n.comp_count; ++k)
-    if (comps_[n.comp_first + k] != obj.component(k)) return false;
+    if (comps_[n.comp_first + k].get() != obj.component(k)) return false;
   const size_t self = cursor++;
   for (size_t c = 0; c < obj.child_count(); ++c) {
     const GameObject* child = obj.child(c);
@@ -71,12 +71,13 @@ void UiTree::build(GameObject& obj, int parent) {
   const int index = static_cast<int>(nodes_.size());
   UiNode n;
   n.object = &obj;
+  n.alive = &obj;
   n.parent = parent;
   n.comp_first = static_cast<uint32_t>(comps_.size());
   n.comp_count = static_cast<uint32_t>(obj.component_count());
   for (size_t k = 0; k < obj.component_count(); ++k) {
     Component* c = obj.component(k);
-    comps_.push_back(c);
+    comps_.emplace_back(c);
     if (!n.graphic) n.graphic = dynamic_cast<Graphic*>(c);
     if (!n.group) n.group = dynamic_cast<CanvasGroup*>(c);
     if (!n.layout) n.layout = dynamic_cast<LayoutGroup*>(c);

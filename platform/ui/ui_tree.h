@@ -1,12 +1,14 @@
 #pragma once
 // The UI tree of one canvas: its active objects in pre-order (parents before children, siblings in
 // order) with the components the UI needs, found again only when the structure changes. Every pass
-// checks the structure against the tree (object and component identity, no casts), runs the layout
+// checks the structure against the tree (object and component identity through handles, so a
+// destroyed object is never mistaken for a new one at the same address; no casts), runs the layout
 // groups and computes the rects; reading rects, drawing and raycasting then use the nodes.
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/scene/handle.h"
 #include "platform/scene/math.h"
 #include "platform/ui/ui_node.h"
 
@@ -56,7 +58,7 @@ class UiTree {
   void compute_rects();
 
   std::vector<UiNode> nodes_;
-  std::vector<Component*> comps_;  // snapshot of each node's components, by comp_first
+  std::vector<Handle<Component>> comps_;  // snapshot of each node's components, by comp_first
   std::vector<int> scratch_;
   CanvasFrame frame_;
   bool has_layout_ = false;  // any layout group or fitter in the tree
