@@ -433,6 +433,18 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
   // false, so they show at most one notice every 5 seconds.
   platform::Routine GosterBildirim(std::string baslik, std::string icerik);
 
+  // ---- maps (world/minimap_setup.cpp) ----
+  // The minimap background and camera, the big-map ship marks and the HUD objects of my ship's
+  // map (harita).
+  void MiniMapKameraAyarla();
+  // The level-lock marks of the map pictures for my ship's level (seviye).
+  void SeviyeKacSpriteAcKapat();
+
+  // ---- account (core/account_settings.cpp) ----
+  // The account-deletion page's action. No request reaches the server for it: the player is told
+  // that accounts are deleted through support.
+  void AyarlarHesapSil(const std::string& email);
+
   // ---- remote calls, generated from core/call_table.def ----
   // Requests: void <Name>(arguments) sends the request from my ship.
   // Requests with a server-side body: void serve_<Name>(arguments).
@@ -444,6 +456,12 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
 
   // The fields a ship template may set (the public fields of the data model).
   void describe(platform::Fields& f) override;
+
+ protected:
+  // The local player's object registers as my ship (GameManager::BenimGemim) when it starts;
+  // its destruction, once signed in, quits the application (core/player_start.cpp).
+  void start() override;
+  void on_destroy() override;
 
  private:
   friend class PlayerTestPeer;
