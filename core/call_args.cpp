@@ -3,10 +3,10 @@
 namespace core::arg {
 
 void throw_wrong_length(long long got, uint32_t expected) {
-  throw platform::net::CodecError(
-      (got < 0 ? std::string("a null int32 array")
-               : "an int32 array of " + std::to_string(got) + " entries") +
-      " where exactly " + std::to_string(expected) + " are needed");
+  throw platform::net::CodecError((got < 0
+                                       ? std::string("a null int32 array")
+                                       : "an int32 array of " + std::to_string(got) + " entries") +
+                                  " where exactly " + std::to_string(expected) + " are needed");
 }
 
 template <TypeWord W>

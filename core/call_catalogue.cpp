@@ -30,9 +30,13 @@ struct Seed {
 
 #define CORE_COUNT_ARG(T, n) +1
 constexpr Seed kSeeds[] = {
-#define CALL(kind, cls, name, id, flag, ...)                                                    \
-  {CallKind::kind, #cls, #name, id, CallFlag::flag,                                             \
-   detail::signature_hash(#cls, #name, {CORE_LIST(CORE_ARG_TYPE, __VA_ARGS__)}, id),            \
+#define CALL(kind, cls, name, id, flag, ...)                                         \
+  {CallKind::kind,                                                                   \
+   #cls,                                                                             \
+   #name,                                                                            \
+   id,                                                                               \
+   CallFlag::flag,                                                                   \
+   detail::signature_hash(#cls, #name, {CORE_LIST(CORE_ARG_TYPE, __VA_ARGS__)}, id), \
    0 CORE_FOR_EACH(CORE_COUNT_ARG, __VA_ARGS__)},
 #include "core/call_table.def"
 };
@@ -46,7 +50,12 @@ constexpr std::array<CallSpec, kCallCount> build_calls() {
   size_t first = 0;
   for (size_t i = 0; i < kCallCount; ++i) {
     const Seed& s = kSeeds[i];
-    out[i] = CallSpec{s.kind, s.cls, s.name, s.id, s.flag, s.hash,
+    out[i] = CallSpec{s.kind,
+                      s.cls,
+                      s.name,
+                      s.id,
+                      s.flag,
+                      s.hash,
                       std::span<const CallArgSpec>(kArgs + first, s.arg_count)};
     first += s.arg_count;
   }

@@ -57,7 +57,7 @@
 
 // CORE_LIST(M, pairs...): a comma-separated list from an M that emits ", item" per pair (or
 // nothing, to leave a pair out).
-#define CORE_LIST(M, ...) CORE_DROP_FIRST(~ CORE_FOR_EACH(M, __VA_ARGS__))
+#define CORE_LIST(M, ...) CORE_DROP_FIRST(~CORE_FOR_EACH(M, __VA_ARGS__))
 #define CORE_DROP_FIRST(...) CORE_DROP_FIRST_(__VA_ARGS__)
 #define CORE_DROP_FIRST_(x, ...) __VA_ARGS__
 
@@ -65,15 +65,18 @@
 // Parameters of a sender: every argument, the connection included (it names the receiver).
 #define CORE_SENDER_PARAM(T, n) , ::core::arg::T::param n
 // Parameters of a body: the encoded arguments only.
-#define CORE_BODY_PARAM(T, n) CORE_IF(CORE_NOT(CORE_IS_CONNECTION(T)))(, ::core::arg::T::body_param n)
+#define CORE_BODY_PARAM(T, n) \
+  CORE_IF(CORE_NOT(CORE_IS_CONNECTION(T)))(, ::core::arg::T::body_param n)
 // The decoded locals handed to a body.
 #define CORE_BODY_ARG(T, n) CORE_IF(CORE_NOT(CORE_IS_CONNECTION(T)))(, CORE_CAT(arg_, n))
 // Argument descriptions for the run-time catalogue.
-#define CORE_ARG_SPEC(T, n) {#n, ::core::arg::T::word, ::core::arg::T::fixed_length, ::core::arg::T::keeps_null},
+#define CORE_ARG_SPEC(T, n) \
+  {#n, ::core::arg::T::word, ::core::arg::T::fixed_length, ::core::arg::T::keeps_null},
 // Writing one argument in a sender.
 #define CORE_WRITE_ARG(T, n) ::core::arg::T::write(*w_, *this, n);
 // Reading one argument in a receiver into the local arg_<name>.
-#define CORE_READ_ARG(T, n) [[maybe_unused]] auto CORE_CAT(arg_, n) = ::core::arg::T::read(r_, self_);
+#define CORE_READ_ARG(T, n) \
+  [[maybe_unused]] auto CORE_CAT(arg_, n) = ::core::arg::T::read(r_, self_);
 // The connection of a sender, when the call has one (owner calls of the world entities).
 #define CORE_TARGET_ARG(T, n) CORE_IF(CORE_IS_CONNECTION(T))(, n)
 // Run-time type names for the compile-time hash, one string_view per argument.
@@ -81,14 +84,14 @@
 
 // ---- declarations inside a networked class (expanded for the rows of that class) ----
 // Request: the sender, plus serve_<name> for requests with a server-side body.
-#define CORE_DECLARE_Request(name, flag, ...)             \
+#define CORE_DECLARE_Request(name, flag, ...)           \
   void name(CORE_LIST(CORE_SENDER_PARAM, __VA_ARGS__)); \
   CORE_CAT(CORE_DECLARE_SERVE_, flag)(name, __VA_ARGS__)
 #define CORE_DECLARE_SERVE_NoBody(name, ...)
 #define CORE_DECLARE_SERVE_ServerBody(name, ...) \
   void serve_##name(CORE_LIST(CORE_BODY_PARAM, __VA_ARGS__));
 // Broadcast and owner call: the body, and the server's sender send_<name>.
-#define CORE_DECLARE_Broadcast(name, flag, ...)         \
+#define CORE_DECLARE_Broadcast(name, flag, ...)       \
   void name(CORE_LIST(CORE_BODY_PARAM, __VA_ARGS__)); \
   bool send_##name(CORE_LIST(CORE_SENDER_PARAM, __VA_ARGS__));
 #define CORE_DECLARE_OwnerCall(name, flag, ...) CORE_DECLARE_Broadcast(name, flag, __VA_ARGS__)

@@ -10,7 +10,8 @@
 
 namespace core {
 
-void register_calls(platform::net::CallRegistry& registry = platform::net::CallRegistry::instance());
+void register_calls(
+    platform::net::CallRegistry& registry = platform::net::CallRegistry::instance());
 
 // The table's class name of a networked component ("Player", "KuleKontrol"), or "" for a
 // component of no class in the table.

@@ -16,8 +16,8 @@ void register_receiver(platform::net::CallRegistry& registry, const CallSpec& ca
                        std::type_index cls,
                        bool (*is_instance)(const platform::net::NetworkBehaviour&),
                        platform::net::CallHandler handler) {
-  registry.register_call_with_hash(call.kind, cls, call.class_name, signature_text(call),
-                                   call.name, call.hash, std::move(handler), is_instance);
+  registry.register_call_with_hash(call.kind, cls, call.class_name, signature_text(call), call.name,
+                                   call.hash, std::move(handler), is_instance);
 }
 
 }  // namespace core::detail

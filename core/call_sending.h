@@ -30,7 +30,8 @@ inline std::optional<platform::net::ConnectionId> owner_call_target(
 // Registers the receiver of the call with this id for class C, under the row's signature text and
 // hash.
 void register_receiver(platform::net::CallRegistry& registry, const CallSpec& call,
-                       std::type_index cls, bool (*is_instance)(const platform::net::NetworkBehaviour&),
+                       std::type_index cls,
+                       bool (*is_instance)(const platform::net::NetworkBehaviour&),
                        platform::net::CallHandler handler);
 
 template <class C>

@@ -65,7 +65,8 @@ bool encode_call_args(const CallSpec& call, std::span<const NetValue> args,
   }
   platform::net::Writer out;
   try {
-    for (size_t i = 0; i < args.size(); ++i) platform::net::write_value(out, call.args[i].word, args[i]);
+    for (size_t i = 0; i < args.size(); ++i)
+      platform::net::write_value(out, call.args[i].word, args[i]);
   } catch (const platform::net::CodecError& e) {
     error = std::string(call.name) + ": " + e.what();
     return false;
@@ -82,9 +83,9 @@ std::vector<NetValue> decode_call_args(const CallSpec& call, platform::net::Read
     if (a.fixed_length > 0) {
       const auto& arr = std::get<platform::net::NetArray<int32_t>>(v);
       if (!arr || arr->size() != a.fixed_length) {
-        throw platform::net::CodecError(
-            std::string(a.name) + " must hold exactly " + std::to_string(a.fixed_length) +
-            " entries, not " + (arr ? std::to_string(arr->size()) : std::string("null")));
+        throw platform::net::CodecError(std::string(a.name) + " must hold exactly " +
+                                        std::to_string(a.fixed_length) + " entries, not " +
+                                        (arr ? std::to_string(arr->size()) : std::string("null")));
       }
     }
     out.push_back(std::move(v));
@@ -137,7 +138,7 @@ bool send_call(platform::net::NetworkBehaviour& from, std::string_view name,
   platform::net::Writer w;
   if (!encode_call_args(*call, args, w, error)) return false;
   const bool sent = call->kind == CallKind::Broadcast ? from.send_broadcast(call->hash, w)
-                                                       : from.send_owner_call(to, call->hash, w);
+                                                      : from.send_owner_call(to, call->hash, w);
   if (!sent) error = "the session refused " + std::string(name);
   return sent;
 }

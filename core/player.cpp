@@ -44,8 +44,7 @@ const SyncFieldTable<Player>& Player::sync_table() {
           .field(&Player::oyuncuYelkenDurumu)  // 25
           .field(&Player::oyuncuKullanilanGemiId,
                  &Player::run_change_handler<&Player::GemiKullan, 26, int32_t>)
-          .field(&Player::target,
-                 &Player::run_change_handler<&Player::GemiHareketEttir, 27, Vec3>)
+          .field(&Player::target, &Player::run_change_handler<&Player::GemiHareketEttir, 27, Vec3>)
           .field(&Player::hiz, &Player::run_change_handler<&Player::HizKontrol, 28, float>)
           .field(&Player::hizTasiAnimasyonDurumu,
                  &Player::run_change_handler<&Player::HizTasiAnimasyonAktiflikDurumu, 29, bool>)
@@ -268,7 +267,8 @@ void Player::describe(platform::Fields& f) {
   f.number("koleksiyonTasarimlariIsabetOlasiligi", koleksiyonTasarimlariIsabetOlasiligi);
   f.number("koleksiyonTasarimlariSaldiriHizi", koleksiyonTasarimlariSaldiriHizi);
   f.number("koleksiyonTasarimlariKritikIsabetOnleme", koleksiyonTasarimlariKritikIsabetOnleme);
-  f.number("koleksiyonTasarimlariKritikIsabetOlasiligi", koleksiyonTasarimlariKritikIsabetOlasiligi);
+  f.number("koleksiyonTasarimlariKritikIsabetOlasiligi",
+           koleksiyonTasarimlariKritikIsabetOlasiligi);
   f.integer("haritaciSubaySeviyesi", haritaciSubaySeviyesi);
   f.integer("haritaciSubayTecrubePuani", haritaciSubayTecrubePuani);
   f.integer("haritaciSubayVurulanHaritaId", haritaciSubayVurulanHaritaId);

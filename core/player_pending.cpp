@@ -37,7 +37,9 @@ void Player::TargetAyarlarMailDegistirmeOnayla(const std::string& /*donen*/) {}
 void Player::TargetAyarlarHesapSil(int32_t /*donen*/) {}
 void Player::TargetAyarlarSifreDegistirme(int32_t /*donen*/) {}
 
-// ---- Sea world: fire acknowledgements, volleys, map jumps, respawn, kill and boss rewards, assistant captain, player search ----
+// ---- Sea world ----
+// Fire acknowledgements, volleys, map jumps, respawn, kill and boss rewards, the assistant
+// captain, the player search.
 void Player::RpcGulleYarat(platform::GameObject* /*Hedef*/, int32_t /*gulleid*/, int32_t /*hasar*/,
                            bool /*kritikgelmedurumu*/, bool /*barutAktiflikDurumu*/,
                            bool /*kalkanAktiflikDurumu*/, bool /*kritikmi*/) {}
@@ -74,7 +76,8 @@ void Player::HaritadanCikisYapmaBasarisiz() {}
 void Player::TargetSunucuIsinlanmaKullan() {}
 void Player::TargetOtoRoketDurumuDegistir(int32_t /*yeniOtoRoketDurumu*/) {}
 
-// ---- Ship progression and economy: silver case, rank, shop, black market, auction, promotion codes, cauldron, officer, deck ----
+// ---- Ship progression and economy ----
+// Silver case, rank, shop, black market, auction, promotion codes, cauldron, officer, deck.
 void Player::TargetGumusKasaAc(bool /*donen*/,
                                const std::array<int32_t, 60>& /*donenRastgeleOdulIhtimali*/,
                                const std::array<int32_t, 60>& /*donenNesneRengi*/,
@@ -85,10 +88,11 @@ void Player::TargetRutbeSinirlariniOyuncuyaGonder(
     const std::array<int32_t, 29>& /*donenRutbeSinirlari*/) {}
 void Player::SatinAlmaBasariliBildirimi() {}
 void Player::TargetRpcHataBildirimi(int32_t /*donenBildirim*/) {}
-void Player::TargetCommandKaraBorsaYukle(const std::vector<int32_t>& /*donenKaraborsaId*/,
-                                         const std::vector<int32_t>& /*donenKaraborsaItemId*/,
-                                         const std::vector<int32_t>& /*donenKaraborsaItemAdet*/,
-                                         const std::vector<int32_t>& /*donenKaraborsaItemFiyat*/,
+void Player::TargetCommandKaraBorsaYukle(
+    const std::vector<int32_t>& /*donenKaraborsaId*/,
+    const std::vector<int32_t>& /*donenKaraborsaItemId*/,
+    const std::vector<int32_t>& /*donenKaraborsaItemAdet*/,
+    const std::vector<int32_t>& /*donenKaraborsaItemFiyat*/,
     const std::vector<int32_t>& /*donenKaraborsaItemParaBirimi*/, int32_t /*donenVeriSayisi*/) {}
 void Player::KaraborsaSatinAlmaUyarisi(int32_t /*donenUyariId*/) {}
 void Player::TargetPromosyonKoduSunucuyaYolla(int32_t /*odulAdet*/, int32_t /*odulId*/) {}
@@ -155,37 +159,33 @@ void Player::TargetFiloAltiniYetersiz() {}
 void Player::TargetFiloInciYetersiz() {}
 void Player::TargetKuleDik(int32_t /*donenDurum*/) {}
 void Player::TargetKuleTamiret(int32_t /*donenDurum*/) {}
-void Player::TargetFiloIciAdalariYukle(const std::vector<int32_t>& /*donenFilonunAdalari*/,
-                                       const std::vector<int32_t>& /*donenHarita5*/,
-                                       const std::vector<int32_t>& /*donenHarita6*/,
-                                       const std::vector<int32_t>& /*donenHarita7*/,
-                                       const std::vector<int32_t>& /*donenHarita8*/,
-                                       const std::vector<int32_t>& /*donenHarita9*/,
-                                       const std::vector<int32_t>& /*donenHarita10*/,
-                                       const std::vector<int32_t>& /*donenHarita11*/,
-                                       const std::vector<int32_t>& /*donenHarita12*/,
-                                       const std::vector<int32_t>& /*donenHarita13*/,
-                                       const std::vector<int32_t>& /*donenHarita14*/,
-                                       const std::vector<int32_t>& /*donenHarita5KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita5KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita6KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita6KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita7KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita7KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita8KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita8KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita9KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita9KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita10KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita10KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita11KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita11KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita12KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita12KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita13KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita13KulelerCan*/,
-                                       const std::vector<int32_t>& /*donenHarita14KulelerMaxCan*/,
-                                       const std::vector<int32_t>& /*donenHarita14KulelerCan*/) {}
+void Player::TargetFiloIciAdalariYukle(
+    const std::vector<int32_t>& /*donenFilonunAdalari*/,
+    const std::vector<int32_t>& /*donenHarita5*/, const std::vector<int32_t>& /*donenHarita6*/,
+    const std::vector<int32_t>& /*donenHarita7*/, const std::vector<int32_t>& /*donenHarita8*/,
+    const std::vector<int32_t>& /*donenHarita9*/, const std::vector<int32_t>& /*donenHarita10*/,
+    const std::vector<int32_t>& /*donenHarita11*/, const std::vector<int32_t>& /*donenHarita12*/,
+    const std::vector<int32_t>& /*donenHarita13*/, const std::vector<int32_t>& /*donenHarita14*/,
+    const std::vector<int32_t>& /*donenHarita5KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita5KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita6KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita6KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita7KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita7KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita8KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita8KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita9KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita9KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita10KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita10KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita11KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita11KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita12KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita12KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita13KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita13KulelerCan*/,
+    const std::vector<int32_t>& /*donenHarita14KulelerMaxCan*/,
+    const std::vector<int32_t>& /*donenHarita14KulelerCan*/) {}
 void Player::TargetCommandKaraborsayaItemEkle() {}
 void Player::TargetCommandOyuncuyaIslemYap() {}
 void Player::TargetFiloyaBagisYap(int32_t /*donensonuc*/) {}

@@ -39,14 +39,26 @@ void Player::TargetSetOyuncuAltin(int32_t donenVeri) { SetOyuncuAltin(donenVeri)
 void Player::TargetSetReferansId(int32_t donenVeri) { SetReferansId(donenVeri); }
 void Player::TargetSetHBKitabi(int32_t donenVeri) { SetHBKitabi(donenVeri); }
 void Player::TargetSetOyuncuGumusAnahtar(int32_t donenVeri) { SetOyuncuGumusAnahtar(donenVeri); }
-void Player::TargetSetSeviyeYetenegiSaldiri(int32_t donenVeri) { SetSeviyeYetenegiSaldiri(donenVeri); }
-void Player::TargetSetSeviyeYetenegiSavunma(int32_t donenVeri) { SetSeviyeYetenegiSavunma(donenVeri); }
-void Player::TargetSetSeviyeYetenegiEkonomi(int32_t donenVeri) { SetSeviyeYetenegiEkonomi(donenVeri); }
-void Player::TargetSetToplamHarcananBeceriPuani(int32_t donenVeri) { SetToplamHarcananBeceriPuani(donenVeri); }
-void Player::TargetSetToplamKullanilabilirBeceriPuani(int32_t donenVeri) { SetToplamKullanilabilirBeceriPuani(donenVeri); }
+void Player::TargetSetSeviyeYetenegiSaldiri(int32_t donenVeri) {
+  SetSeviyeYetenegiSaldiri(donenVeri);
+}
+void Player::TargetSetSeviyeYetenegiSavunma(int32_t donenVeri) {
+  SetSeviyeYetenegiSavunma(donenVeri);
+}
+void Player::TargetSetSeviyeYetenegiEkonomi(int32_t donenVeri) {
+  SetSeviyeYetenegiEkonomi(donenVeri);
+}
+void Player::TargetSetToplamHarcananBeceriPuani(int32_t donenVeri) {
+  SetToplamHarcananBeceriPuani(donenVeri);
+}
+void Player::TargetSetToplamKullanilabilirBeceriPuani(int32_t donenVeri) {
+  SetToplamKullanilabilirBeceriPuani(donenVeri);
+}
 void Player::TargetSetOyuncuEtkinlikOzu(int32_t donenVeri) { SetOyuncuEtkinlikOzu(donenVeri); }
 void Player::TargetSetGuverteSeviyesi(int32_t donenVeri) { SetGuverteSeviyesi(donenVeri); }
-void Player::TargetSetOyuncuEtkinlikGemilerineVerilenZarar(float donenVeri) { SetOyuncuEtkinlikGemilerineVerilenZarar(donenVeri); }
+void Player::TargetSetOyuncuEtkinlikGemilerineVerilenZarar(float donenVeri) {
+  SetOyuncuEtkinlikGemilerineVerilenZarar(donenVeri);
+}
 void Player::TargetSetOyuncuInci(int32_t donenVeri) { SetOyuncuInci(donenVeri); }
 void Player::TargetSetOyuncuPremiumDurumu(int32_t donenVeri) { SetOyuncuPremiumDurumu(donenVeri); }
 void Player::TargetSetOyunYetkisiDurum(int32_t donenVeri) { SetOyunYetkisiDurum(donenVeri); }
@@ -60,9 +72,13 @@ void Player::TargetSetOyuncuAltinZipkin(int32_t donenVeri) { SetOyuncuAltinZipki
 void Player::TargetSetOyuncuBarutDurum(bool donenVeri) { SetOyuncuBarutDurum(donenVeri); }
 void Player::TargetSetOyuncuKalkanDurum(bool donenVeri) { SetOyuncuKalkanDurum(donenVeri); }
 void Player::TargetSetOyuncuTamirDurum(bool donenVeri) { SetOyuncuTamirDurum(donenVeri); }
-void Player::TargetSetOyuncuKayitTarihi(const std::string& donenVeri) { SetOyuncuKayitTarihi(donenVeri); }
+void Player::TargetSetOyuncuKayitTarihi(const std::string& donenVeri) {
+  SetOyuncuKayitTarihi(donenVeri);
+}
 void Player::TargetSetOyuncuFiloAd(const std::string& donenVeri) { SetOyuncuFiloAd(donenVeri); }
-void Player::TargetSetOyuncuFiloAciklama(const std::string& donenVeri) { SetOyuncuFiloAciklamasi(donenVeri); }
+void Player::TargetSetOyuncuFiloAciklama(const std::string& donenVeri) {
+  SetOyuncuFiloAciklamasi(donenVeri);
+}
 void Player::TargetSetFiloAltin(int32_t donenVeri) { SetFiloAltin(donenVeri); }
 void Player::TargetSetFiloInci(int32_t donenVeri) { SetFiloInci(donenVeri); }
 void Player::TargetSetOyuncufiloID(int32_t donenVeri) { SetOyuncuFiloId(donenVeri); }
@@ -70,41 +86,71 @@ void Player::TargetSetYetkiId(int32_t donenVeri) { SetoyuncuYetkiId(donenVeri); 
 void Player::TargetSetOyuncuId(int32_t donenVeri) { SetOyuncuId(donenVeri); }
 void Player::TargetSetOyuncuSeviye(int32_t donenVeri) { SetOyuncuSeviye(donenVeri); }
 void Player::TargetSetColumbusTasarimi(int32_t donenveri) { SetColumbusTasarimi(donenveri); }
-void Player::TargetSetKuruKafaBombaliTasarimi(int32_t donenveri) { SetKuruKafaBombaliTasarimi(donenveri); }
+void Player::TargetSetKuruKafaBombaliTasarimi(int32_t donenveri) {
+  SetKuruKafaBombaliTasarimi(donenveri);
+}
 void Player::TargetSetArcaTasarimi(int32_t donenveri) { SetArcaTasarimi(donenveri); }
 void Player::TargetSetMacellanTasarimi(int32_t donenveri) { SetMacellanTasarimi(donenveri); }
-void Player::TargetSetInvisibleDragonTasarimi(int32_t donenveri) { SetInvisibleDragonTasarimi(donenveri); }
-void Player::TargetSetPoisonHeartedTasarimi(int32_t donenveri) { SetPoisonHeartedTasarimi(donenveri); }
+void Player::TargetSetInvisibleDragonTasarimi(int32_t donenveri) {
+  SetInvisibleDragonTasarimi(donenveri);
+}
+void Player::TargetSetPoisonHeartedTasarimi(int32_t donenveri) {
+  SetPoisonHeartedTasarimi(donenveri);
+}
 void Player::TargetSetZapataTasarimi(int32_t donenveri) { SetZapataTasarimi(donenveri); }
 void Player::TargetSetJackTasarimi(int32_t donenveri) { SetJackTasarimi(donenveri); }
 void Player::TargetSetJesusTasarimi(int32_t donenveri) { SetJesusTasarimi(donenveri); }
 void Player::TargetSetDarkTasarimi(int32_t donenveri) { SetDarkTasarimi(donenveri); }
-void Player::TargetSetKuruKafaliSiyahTasarimi(int32_t donenveri) { SetKuruKafaliSiyahTasarimi(donenveri); }
-void Player::TargetSetGunlukSistemGemisiBatirmaGoreviDuruyormu(int32_t donenveri) { SetGunlukSistemGemisiBatirmaGoreviDuruyormu(donenveri); }
-void Player::TargetSetGunlukDenizYaratigiKesmeGoreviDuruyormu(int32_t donenveri) { SetGunlukDenizYaratigiKesmeGoreviDuruyormu(donenveri); }
-void Player::TargetSetGunlukPiriltiToplama(int32_t donenveri) { SetGunlukPiriltiToplama(donenveri); }
-void Player::TargetSetGunlukBaronaHasarver(int32_t donenveri) { SetGunlukBaronaHasarver(donenveri); }
+void Player::TargetSetKuruKafaliSiyahTasarimi(int32_t donenveri) {
+  SetKuruKafaliSiyahTasarimi(donenveri);
+}
+void Player::TargetSetGunlukSistemGemisiBatirmaGoreviDuruyormu(int32_t donenveri) {
+  SetGunlukSistemGemisiBatirmaGoreviDuruyormu(donenveri);
+}
+void Player::TargetSetGunlukDenizYaratigiKesmeGoreviDuruyormu(int32_t donenveri) {
+  SetGunlukDenizYaratigiKesmeGoreviDuruyormu(donenveri);
+}
+void Player::TargetSetGunlukPiriltiToplama(int32_t donenveri) {
+  SetGunlukPiriltiToplama(donenveri);
+}
+void Player::TargetSetGunlukBaronaHasarver(int32_t donenveri) {
+  SetGunlukBaronaHasarver(donenveri);
+}
 void Player::TargetSetAlinanGorevId(int32_t donenveri) { SetAlinanGorevId(donenveri); }
 void Player::TargetSetGorevIlerlemeSayisi(int32_t donenveri) { SetGorevIlerlemeSayisi(donenveri); }
 void Player::TargetHayaletGemiTasarimi(int32_t donenveri) { SetHayaletGemiTasarimi(donenveri); }
 void Player::TargetKurbanGemiTasarimi(int32_t donenveri) { SetKurbanGemiTasarimi(donenveri); }
-void Player::TargetCrusaderKingGemiTasarimi(int32_t donenveri) { SetCrusaderKingGemiTasarimi(donenveri); }
+void Player::TargetCrusaderKingGemiTasarimi(int32_t donenveri) {
+  SetCrusaderKingGemiTasarimi(donenveri);
+}
 void Player::TargetSetSetSultanGemiTasarimi(int32_t donenveri) { SetSultanGemiTasarimi(donenveri); }
 void Player::TargetSetValorGemiTasarimi(int32_t donenveri) { SetValorGemiTasarimi(donenveri); }
-void Player::TargetSetBeceriDoldurmaSuresi(int32_t donenVeri) { SetBeceriDoldurmaSuresi(donenVeri); }
-void Player::TargetSetBeceriKritikIsabetIhtimali(int32_t donenVeri) { SetBeceriKritikIsabetIhtimali(donenVeri); }
+void Player::TargetSetBeceriDoldurmaSuresi(int32_t donenVeri) {
+  SetBeceriDoldurmaSuresi(donenVeri);
+}
+void Player::TargetSetBeceriKritikIsabetIhtimali(int32_t donenVeri) {
+  SetBeceriKritikIsabetIhtimali(donenVeri);
+}
 void Player::TargetSetBeceriTopYeri(int32_t donenVeri) { SetBeceriTopYeri(donenVeri); }
-void Player::TargetSetBeceriIsabetOlasiligi(int32_t donenVeri) { SetBeceriIsabetOlasiligi(donenVeri); }
+void Player::TargetSetBeceriIsabetOlasiligi(int32_t donenVeri) {
+  SetBeceriIsabetOlasiligi(donenVeri);
+}
 void Player::TargetSetBeceriRoketHasari(int32_t donenVeri) { SetBeceriRoketHasari(donenVeri); }
 void Player::TargetSetBeceriTamir(int32_t donenVeri) { SetBeceriTamir(donenVeri); }
 void Player::TargetSetBeceriCan(int32_t donenVeri) { SetBeceriCan(donenVeri); }
 void Player::TargetSetBeceriHasarOnleme(int32_t donenVeri) { SetBeceriHasarOnleme(donenVeri); }
 void Player::TargetSetBeceriKacinma(int32_t donenVeri) { SetBeceriKacinma(donenVeri); }
-void Player::TargetSetBeceriRoketHasariOnleme(int32_t donenVeri) { SetBeceriRoketHasariOnleme(donenVeri); }
+void Player::TargetSetBeceriRoketHasariOnleme(int32_t donenVeri) {
+  SetBeceriRoketHasariOnleme(donenVeri);
+}
 void Player::TargetSetBeceriZipkinHasari(int32_t donenVeri) { SetBeceriZipkinHasari(donenVeri); }
-void Player::TargetSetBeceriZipkinDoldurmaSuresi(int32_t donenVeri) { SetBeceriZipkinDoldurmaSuresi(donenVeri); }
+void Player::TargetSetBeceriZipkinDoldurmaSuresi(int32_t donenVeri) {
+  SetBeceriZipkinDoldurmaSuresi(donenVeri);
+}
 void Player::TargetSetBeceriAltinKazanimi(int32_t donenVeri) { SetBeceriAltinKazanimi(donenVeri); }
-void Player::TargetSetBeceriSavasPuaniKazanimi(int32_t donenVeri) { SetBeceriSavasPuaniKazanimi(donenVeri); }
+void Player::TargetSetBeceriSavasPuaniKazanimi(int32_t donenVeri) {
+  SetBeceriSavasPuaniKazanimi(donenVeri);
+}
 void Player::TargetSetBeceriHiz(int32_t donenVeri) { SetBeceriHiz(donenVeri); }
 void Player::TargetSetOyuncuYardimciKaptanDurumu(int32_t donenVeri, int32_t donenKalanDakika) {
   SetOyuncuYardimciKaptanDurumu(donenVeri, donenKalanDakika);
@@ -112,13 +158,10 @@ void Player::TargetSetOyuncuYardimciKaptanDurumu(int32_t donenVeri, int32_t done
 void Player::TargetSetOyuncuOzelGemi(int32_t donenVeri1, int32_t donenVeri2, int32_t donenVeri3) {
   SetOyuncuOzelGemi(donenVeri1, donenVeri2, donenVeri3);
 }
-void Player::TargetSetOyuncuVegaHaritaParcasi(int32_t donenVegaHaritaParcasi, int32_t donenVegaHaritasi,
-                                              int32_t donenSiriusHaritaParcasi,
-                                              int32_t donenSiriusHaritasi,
-                                              int32_t donenCapellaHaritaParcasi,
-                                              int32_t donenCapellaHaritasi,
-                                              int32_t donenRegulusHaritaParcasi,
-                                              int32_t donenRegulusHaritasi) {
+void Player::TargetSetOyuncuVegaHaritaParcasi(
+    int32_t donenVegaHaritaParcasi, int32_t donenVegaHaritasi, int32_t donenSiriusHaritaParcasi,
+    int32_t donenSiriusHaritasi, int32_t donenCapellaHaritaParcasi, int32_t donenCapellaHaritasi,
+    int32_t donenRegulusHaritaParcasi, int32_t donenRegulusHaritasi) {
   SetOyuncuHaritalarVeParcalari(donenVegaHaritaParcasi, donenVegaHaritasi, donenSiriusHaritaParcasi,
                                 donenSiriusHaritasi, donenCapellaHaritaParcasi,
                                 donenCapellaHaritasi, donenRegulusHaritaParcasi,
@@ -201,10 +244,14 @@ void Player::SetSeviyeYetenegiSaldiri(int32_t deger) { SeviyeYetenegiSaldiri = d
 void Player::SetSeviyeYetenegiSavunma(int32_t deger) { SeviyeYetenegiSavunma = deger; }
 void Player::SetSeviyeYetenegiEkonomi(int32_t deger) { SeviyeYetenegiEkonomi = deger; }
 void Player::SetToplamHarcananBeceriPuani(int32_t deger) { ToplamHarcananBeceriYetenegi = deger; }
-void Player::SetToplamKullanilabilirBeceriPuani(int32_t deger) { KullanilabilirBeceriPuani = deger; }
+void Player::SetToplamKullanilabilirBeceriPuani(int32_t deger) {
+  KullanilabilirBeceriPuani = deger;
+}
 void Player::SetOyuncuEtkinlikOzu(int32_t deger) { oyuncuEtkinlikOzu = deger; }
 void Player::SetGuverteSeviyesi(int32_t deger) { set_GuverteSeviyesi(deger); }
-void Player::SetOyuncuEtkinlikGemilerineVerilenZarar(float deger) { oyuncuEtkinlikGemilerineVerilenZarar = deger; }
+void Player::SetOyuncuEtkinlikGemilerineVerilenZarar(float deger) {
+  oyuncuEtkinlikGemilerineVerilenZarar = deger;
+}
 void Player::SetOyuncuInci(int32_t deger) { oyuncuInci = deger; }
 void Player::SetOyuncuPremiumDurumu(int32_t deger) { OyuncuPremiumDurumu = deger; }
 void Player::SetOyunYetkisiDurum(int32_t deger) { oyunYetkisiDurum = deger; }
@@ -238,8 +285,12 @@ void Player::SetJackTasarimi(int32_t deger) { JackTasarimi = deger; }
 void Player::SetJesusTasarimi(int32_t deger) { JesusTasarimi = deger; }
 void Player::SetDarkTasarimi(int32_t deger) { DarkTasarimi = deger; }
 void Player::SetKuruKafaliSiyahTasarimi(int32_t deger) { KuruKafaliSiyaTasarimi = deger; }
-void Player::SetGunlukSistemGemisiBatirmaGoreviDuruyormu(int32_t deger) { GunlukSistemGemisiBatirmaGoreviDuruyormu = deger; }
-void Player::SetGunlukDenizYaratigiKesmeGoreviDuruyormu(int32_t deger) { GunlukDenizYaratigiKesmeGoreviDuruyormu = deger; }
+void Player::SetGunlukSistemGemisiBatirmaGoreviDuruyormu(int32_t deger) {
+  GunlukSistemGemisiBatirmaGoreviDuruyormu = deger;
+}
+void Player::SetGunlukDenizYaratigiKesmeGoreviDuruyormu(int32_t deger) {
+  GunlukDenizYaratigiKesmeGoreviDuruyormu = deger;
+}
 void Player::SetGunlukPiriltiToplama(int32_t deger) { GunlukPiriltiToplamaGoreviDuruyormu = deger; }
 void Player::SetGunlukBaronaHasarver(int32_t deger) { GunlukBaronaHasarverGoreviDuruyormu = deger; }
 void Player::SetAlinanGorevId(int32_t deger) { AlinanGorevId = deger; }

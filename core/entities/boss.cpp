@@ -3,9 +3,10 @@
 #include "core/call_sending.h"
 
 const platform::net::SyncFieldTable<BaronKontrol>& BaronKontrol::sync_table() {
-  static const auto table = platform::net::SyncFieldTable<BaronKontrol>{}
-      .field(&BaronKontrol::Can)
-      .field(&BaronKontrol::target, &BaronKontrol::SyncGemiyiHareketEttir);
+  static const auto table =
+      platform::net::SyncFieldTable<BaronKontrol>{}
+          .field(&BaronKontrol::Can)
+          .field(&BaronKontrol::target, &BaronKontrol::SyncGemiyiHareketEttir);
   return table;
 }
 
@@ -24,7 +25,7 @@ void BaronKontrol::RpcGulleYarat(platform::GameObject* /*Hedef*/, int32_t /*hasa
                                  bool /*KalkanAktiflikDurumu*/) {}
 void BaronKontrol::SiralamaGuncelle(
     const std::vector<platform::net::NetString>& /*donenOyuncuAdlari*/,
-                                    const std::vector<int32_t>& /*donenOyuncuHasarlari*/) {}
+    const std::vector<int32_t>& /*donenOyuncuHasarlari*/) {}
 void BaronKontrol::SiralamaOdulleriDagitildiBildirimi(
     const platform::net::NetString& /*siralama1Ad*/,
     const platform::net::NetString& /*siralama2Ad*/,

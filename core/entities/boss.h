@@ -1,6 +1,6 @@
 #pragma once
-// BaronKontrol: the networked world entity of the boss ("Baron"), spawned by the server on every client.
-// This is the networked shell: its replicated fields and its remote calls, whose bodies are
+// BaronKontrol: the networked world entity of the boss ("Baron"), spawned by the server on every
+// client. This is the networked shell: its replicated fields and its remote calls, whose bodies are
 // hooks that the entity's own feature fills (core/entities/boss.cpp).
 
 #include <cstdint>
@@ -13,12 +13,13 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 
-class BaronKontrol final : public platform::ComponentOf<BaronKontrol, platform::net::NetworkBehaviour> {
+class BaronKontrol final
+    : public platform::ComponentOf<BaronKontrol, platform::net::NetworkBehaviour> {
  public:
   using NetString = platform::net::NetString;
   using Vec3 = platform::Vec3;
 
-  int32_t Can = 1;  // replicated bit 0
+  int32_t Can = 1;   // replicated bit 0
   Vec3 target = {};  // replicated bit 1, SyncGemiyiHareketEttir
 
   static const platform::net::SyncFieldTable<BaronKontrol>& sync_table();
@@ -38,7 +39,8 @@ class BaronKontrol final : public platform::ComponentOf<BaronKontrol, platform::
 
   // Broadcasts and owner calls: void <Name>(arguments) is the body; bool send_<Name>(arguments)
   // sends it from a server.
-#define CALL(kind, cls, name, id, flag, ...) \
-  CORE_IF(CORE_SAME_CLASS(cls, BaronKontrol))(CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
+#define CALL(kind, cls, name, id, flag, ...)  \
+  CORE_IF(CORE_SAME_CLASS(cls, BaronKontrol)) \
+  (CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
 #include "core/call_table.def"
 };

@@ -2,10 +2,12 @@
 
 #include "core/call_sending.h"
 
-const platform::net::SyncFieldTable<EtkinlikSistemGemisiKontrol>& EtkinlikSistemGemisiKontrol::sync_table() {
+const platform::net::SyncFieldTable<EtkinlikSistemGemisiKontrol>&
+EtkinlikSistemGemisiKontrol::sync_table() {
   static const auto table = platform::net::SyncFieldTable<EtkinlikSistemGemisiKontrol>{}
-      .field(&EtkinlikSistemGemisiKontrol::Can)
-      .field(&EtkinlikSistemGemisiKontrol::target, &EtkinlikSistemGemisiKontrol::SyncGemiyiHareketEttir);
+                                .field(&EtkinlikSistemGemisiKontrol::Can)
+                                .field(&EtkinlikSistemGemisiKontrol::target,
+                                       &EtkinlikSistemGemisiKontrol::SyncGemiyiHareketEttir);
   return table;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// EtkinlikSistemGemisiKontrol: the networked world entity of the event ship ("EtkinlikGemisi"), spawned by the server on every client.
-// This is the networked shell: its replicated fields and its remote calls, whose bodies are
-// hooks that the entity's own feature fills (core/entities/event_ship.cpp).
+// EtkinlikSistemGemisiKontrol: the networked world entity of the event ship ("EtkinlikGemisi"),
+// spawned by the server on every client. This is the networked shell: its replicated fields and its
+// remote calls, whose bodies are hooks that the entity's own feature fills
+// (core/entities/event_ship.cpp).
 
 #include <cstdint>
 
@@ -13,12 +14,13 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 
-class EtkinlikSistemGemisiKontrol final : public platform::ComponentOf<EtkinlikSistemGemisiKontrol, platform::net::NetworkBehaviour> {
+class EtkinlikSistemGemisiKontrol final
+    : public platform::ComponentOf<EtkinlikSistemGemisiKontrol, platform::net::NetworkBehaviour> {
  public:
   using NetString = platform::net::NetString;
   using Vec3 = platform::Vec3;
 
-  int32_t Can = 0;  // replicated bit 0
+  int32_t Can = 0;   // replicated bit 0
   Vec3 target = {};  // replicated bit 1, SyncGemiyiHareketEttir
 
   static const platform::net::SyncFieldTable<EtkinlikSistemGemisiKontrol>& sync_table();
@@ -38,7 +40,8 @@ class EtkinlikSistemGemisiKontrol final : public platform::ComponentOf<EtkinlikS
 
   // Broadcasts and owner calls: void <Name>(arguments) is the body; bool send_<Name>(arguments)
   // sends it from a server.
-#define CALL(kind, cls, name, id, flag, ...) \
-  CORE_IF(CORE_SAME_CLASS(cls, EtkinlikSistemGemisiKontrol))(CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
+#define CALL(kind, cls, name, id, flag, ...)                 \
+  CORE_IF(CORE_SAME_CLASS(cls, EtkinlikSistemGemisiKontrol)) \
+  (CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
 #include "core/call_table.def"
 };

@@ -4,12 +4,12 @@
 
 const platform::net::SyncFieldTable<KuleKontrol>& KuleKontrol::sync_table() {
   static const auto table = platform::net::SyncFieldTable<KuleKontrol>{}
-      .field(&KuleKontrol::geminame)
-      .field(&KuleKontrol::filoKisaltmasi)
-      .field(&KuleKontrol::HaritaKac)
-      .field(&KuleKontrol::Can)
-      .field(&KuleKontrol::MaxCan)
-      .field(&KuleKontrol::hangiKule);
+                                .field(&KuleKontrol::geminame)
+                                .field(&KuleKontrol::filoKisaltmasi)
+                                .field(&KuleKontrol::HaritaKac)
+                                .field(&KuleKontrol::Can)
+                                .field(&KuleKontrol::MaxCan)
+                                .field(&KuleKontrol::hangiKule);
   return table;
 }
 

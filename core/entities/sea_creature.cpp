@@ -4,8 +4,8 @@
 
 const platform::net::SyncFieldTable<SistemYaratikKontrol>& SistemYaratikKontrol::sync_table() {
   static const auto table = platform::net::SyncFieldTable<SistemYaratikKontrol>{}
-      .field(&SistemYaratikKontrol::Can)
-      .field(&SistemYaratikKontrol::olmeDurumu);
+                                .field(&SistemYaratikKontrol::Can)
+                                .field(&SistemYaratikKontrol::olmeDurumu);
   return table;
 }
 

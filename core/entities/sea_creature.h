@@ -1,7 +1,8 @@
 #pragma once
-// SistemYaratikKontrol: the networked world entity of the sea creature ("DenizYaratigi"), spawned by the server on every client.
-// This is the networked shell: its replicated fields and its remote calls, whose bodies are
-// hooks that the entity's own feature fills (core/entities/sea_creature.cpp).
+// SistemYaratikKontrol: the networked world entity of the sea creature ("DenizYaratigi"), spawned
+// by the server on every client. This is the networked shell: its replicated fields and its remote
+// calls, whose bodies are hooks that the entity's own feature fills
+// (core/entities/sea_creature.cpp).
 
 #include <cstdint>
 
@@ -13,12 +14,13 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 
-class SistemYaratikKontrol final : public platform::ComponentOf<SistemYaratikKontrol, platform::net::NetworkBehaviour> {
+class SistemYaratikKontrol final
+    : public platform::ComponentOf<SistemYaratikKontrol, platform::net::NetworkBehaviour> {
  public:
   using NetString = platform::net::NetString;
   using Vec3 = platform::Vec3;
 
-  int32_t Can = 0;  // replicated bit 0
+  int32_t Can = 0;          // replicated bit 0
   bool olmeDurumu = false;  // replicated bit 1
 
   static const platform::net::SyncFieldTable<SistemYaratikKontrol>& sync_table();
@@ -36,7 +38,8 @@ class SistemYaratikKontrol final : public platform::ComponentOf<SistemYaratikKon
 
   // Broadcasts and owner calls: void <Name>(arguments) is the body; bool send_<Name>(arguments)
   // sends it from a server.
-#define CALL(kind, cls, name, id, flag, ...) \
-  CORE_IF(CORE_SAME_CLASS(cls, SistemYaratikKontrol))(CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
+#define CALL(kind, cls, name, id, flag, ...)          \
+  CORE_IF(CORE_SAME_CLASS(cls, SistemYaratikKontrol)) \
+  (CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
 #include "core/call_table.def"
 };

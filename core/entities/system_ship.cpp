@@ -3,9 +3,10 @@
 #include "core/call_sending.h"
 
 const platform::net::SyncFieldTable<SistemGemisiKontrol>& SistemGemisiKontrol::sync_table() {
-  static const auto table = platform::net::SyncFieldTable<SistemGemisiKontrol>{}
-      .field(&SistemGemisiKontrol::Can)
-      .field(&SistemGemisiKontrol::target, &SistemGemisiKontrol::SyncGemiyiHareketEttir);
+  static const auto table =
+      platform::net::SyncFieldTable<SistemGemisiKontrol>{}
+          .field(&SistemGemisiKontrol::Can)
+          .field(&SistemGemisiKontrol::target, &SistemGemisiKontrol::SyncGemiyiHareketEttir);
   return table;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// SistemGemisiKontrol: the networked world entity of the system ship ("SistemGemisi"), spawned by the server on every client.
-// This is the networked shell: its replicated fields and its remote calls, whose bodies are
-// hooks that the entity's own feature fills (core/entities/system_ship.cpp).
+// SistemGemisiKontrol: the networked world entity of the system ship ("SistemGemisi"), spawned by
+// the server on every client. This is the networked shell: its replicated fields and its remote
+// calls, whose bodies are hooks that the entity's own feature fills
+// (core/entities/system_ship.cpp).
 
 #include <cstdint>
 
@@ -13,12 +14,13 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 
-class SistemGemisiKontrol final : public platform::ComponentOf<SistemGemisiKontrol, platform::net::NetworkBehaviour> {
+class SistemGemisiKontrol final
+    : public platform::ComponentOf<SistemGemisiKontrol, platform::net::NetworkBehaviour> {
  public:
   using NetString = platform::net::NetString;
   using Vec3 = platform::Vec3;
 
-  int32_t Can = 0;  // replicated bit 0
+  int32_t Can = 0;   // replicated bit 0
   Vec3 target = {};  // replicated bit 1, SyncGemiyiHareketEttir
 
   static const platform::net::SyncFieldTable<SistemGemisiKontrol>& sync_table();
@@ -38,7 +40,8 @@ class SistemGemisiKontrol final : public platform::ComponentOf<SistemGemisiKontr
 
   // Broadcasts and owner calls: void <Name>(arguments) is the body; bool send_<Name>(arguments)
   // sends it from a server.
-#define CALL(kind, cls, name, id, flag, ...) \
-  CORE_IF(CORE_SAME_CLASS(cls, SistemGemisiKontrol))(CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
+#define CALL(kind, cls, name, id, flag, ...)         \
+  CORE_IF(CORE_SAME_CLASS(cls, SistemGemisiKontrol)) \
+  (CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
 #include "core/call_table.def"
 };

@@ -3,8 +3,8 @@
 #include "core/call_sending.h"
 
 const platform::net::SyncFieldTable<TentakelKontrol>& TentakelKontrol::sync_table() {
-  static const auto table = platform::net::SyncFieldTable<TentakelKontrol>{}
-      .field(&TentakelKontrol::Can);
+  static const auto table =
+      platform::net::SyncFieldTable<TentakelKontrol>{}.field(&TentakelKontrol::Can);
   return table;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// TentakelKontrol: the networked world entity of the tentacle ("Tentakel"), spawned by the server on every client.
-// This is the networked shell: its replicated fields and its remote calls, whose bodies are
-// hooks that the entity's own feature fills (core/entities/tentacle.cpp).
+// TentakelKontrol: the networked world entity of the tentacle ("Tentakel"), spawned by the server
+// on every client. This is the networked shell: its replicated fields and its remote calls, whose
+// bodies are hooks that the entity's own feature fills (core/entities/tentacle.cpp).
 
 #include <cstdint>
 
@@ -13,7 +13,8 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 
-class TentakelKontrol final : public platform::ComponentOf<TentakelKontrol, platform::net::NetworkBehaviour> {
+class TentakelKontrol final
+    : public platform::ComponentOf<TentakelKontrol, platform::net::NetworkBehaviour> {
  public:
   using NetString = platform::net::NetString;
   using Vec3 = platform::Vec3;
@@ -34,7 +35,8 @@ class TentakelKontrol final : public platform::ComponentOf<TentakelKontrol, plat
 
   // Broadcasts and owner calls: void <Name>(arguments) is the body; bool send_<Name>(arguments)
   // sends it from a server.
-#define CALL(kind, cls, name, id, flag, ...) \
-  CORE_IF(CORE_SAME_CLASS(cls, TentakelKontrol))(CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
+#define CALL(kind, cls, name, id, flag, ...)     \
+  CORE_IF(CORE_SAME_CLASS(cls, TentakelKontrol)) \
+  (CORE_CAT(CORE_DECLARE_, kind)(name, flag, __VA_ARGS__))
 #include "core/call_table.def"
 };

@@ -82,16 +82,28 @@ TEST(CallCatalogue, KnownRows) {
       {"Player", "GumusKasaAc", 0xffff, {}},
       {"Player", "SiralamaYukle", 0x00c7, {TypeWord::Int32}},
       {"Player", "KullaniciGiris", 0x1af2, {TypeWord::String, TypeWord::String, TypeWord::String}},
-      {"Player", "RpcGulleYarat", 0x1b5f,
+      {"Player",
+       "RpcGulleYarat",
+       0x1b5f,
        {TypeWord::ObjectRef, TypeWord::Int32, TypeWord::Int32, TypeWord::Bool, TypeWord::Bool,
         TypeWord::Bool, TypeWord::Bool}},
-      {"Player", "TargetFiloSiralamaYukle", 0xaaed,
+      {"Player",
+       "TargetFiloSiralamaYukle",
+       0xaaed,
        {TypeWord::StringList, TypeWord::StringList, TypeWord::FloatList, TypeWord::Int32}},
-      {"Player", "TargetFiloSiralamaYukle", 0x4fcf,
-       {TypeWord::StringArray, TypeWord::StringArray, TypeWord::StringArray, TypeWord::StringArray}},
+      {"Player",
+       "TargetFiloSiralamaYukle",
+       0x4fcf,
+       {TypeWord::StringArray, TypeWord::StringArray, TypeWord::StringArray,
+        TypeWord::StringArray}},
       {"GameManager", "YardimciKaptanGunlukGuncelleme", 0x8000, {}},
-      {"KuleKontrol", "RpcGulleYarat", 0x1e8c, {TypeWord::ObjectRef, TypeWord::Int32, TypeWord::Bool}},
-      {"SandikKontrol", "TargetSandikDonus", 0xba6a,
+      {"KuleKontrol",
+       "RpcGulleYarat",
+       0x1e8c,
+       {TypeWord::ObjectRef, TypeWord::Int32, TypeWord::Bool}},
+      {"SandikKontrol",
+       "TargetSandikDonus",
+       0xba6a,
        {TypeWord::Connection, TypeWord::Int32, TypeWord::Int32, TypeWord::Bool}},
   };
   for (const Row& r : rows) {
@@ -115,10 +127,10 @@ TEST(CallCatalogue, FlagsAndFixedLengths) {
       if (a.fixed_length) fixed[std::string(c.name)].push_back(a.fixed_length);
   }
   EXPECT_EQ(host_skips, 103);
-  EXPECT_EQ(server_bodies, (std::set<std::string>{"OyuncuBarutAcKapat", "OyuncuKalkanAcKapat",
-                                                  "OtoRoketDurumuDegistir",
-                                                  "EtkinlikHaritalariGirisPanelYukle",
-                                                  "MailYollaSunucu"}));
+  EXPECT_EQ(
+      server_bodies,
+      (std::set<std::string>{"OyuncuBarutAcKapat", "OyuncuKalkanAcKapat", "OtoRoketDurumuDegistir",
+                             "EtkinlikHaritalariGirisPanelYukle", "MailYollaSunucu"}));
   EXPECT_EQ(fixed, (std::map<std::string, std::vector<uint32_t>>{
                        {"TargetCmdRitueliBaslat", {13}},
                        {"TargetHaritaciSubayGanimetiTopla", {14}},

@@ -39,26 +39,54 @@ TEST(Receivers, WrongSideLogsItsLineAndRunsNoBody) {
     std::function<bool(const NetFixture&)> body_ran;
   };
   const Case cases[] = {
-      {"Player", "TargetSetOyuncuAltin", {int32_t{99}}, true, false,
+      {"Player",
+       "TargetSetOyuncuAltin",
+       {int32_t{99}},
+       true,
+       false,
        "TargetRPC TargetSetOyuncuAltin called on server.",
        [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.player; },
        [](const NetFixture& f) { return f.player.oyuncuAltin == 99; }},
-      {"Player", "OyuncuBarutAcKapat", {}, false, true, "Command OyuncuBarutAcKapat called on client.",
+      {"Player",
+       "OyuncuBarutAcKapat",
+       {},
+       false,
+       true,
+       "Command OyuncuBarutAcKapat called on client.",
        [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.player; },
        [](const NetFixture& f) { return f.player.oyuncuBarutDurum; }},
-      {"Player", "TargetSetSaldiriDurumu", {true}, true, false,
+      {"Player",
+       "TargetSetSaldiriDurumu",
+       {true},
+       true,
+       false,
        "TargetRPC TargetSetSaldiriDurumu called on server.",
        [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.player; },
        [](const NetFixture& f) { return f.player.saldiridurumu; }},
-      {"Player", "RpcRoketYarat", {platform::net::ObjectRef{42}, int32_t{5}}, true, false,
+      {"Player",
+       "RpcRoketYarat",
+       {platform::net::ObjectRef{42}, int32_t{5}},
+       true,
+       false,
        "RPC RpcRoketYarat called on server.",
-       [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.player; }, nullptr},
-      {"GameManager", "ClientRpcEtkinlikSync", {true}, true, false,
+       [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.player; },
+       nullptr},
+      {"GameManager",
+       "ClientRpcEtkinlikSync",
+       {true},
+       true,
+       false,
        "RPC ClientRpcEtkinlikSync called on server.",
-       [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.game_manager; }, nullptr},
-      {"SandikKontrol", "TargetSandikDonus", {std::monostate{}, int32_t{1}, int32_t{2}, false}, true,
-       false, "TargetRPC TargetSandikDonus called on server.",
-       [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.chest; }, nullptr},
+       [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.game_manager; },
+       nullptr},
+      {"SandikKontrol",
+       "TargetSandikDonus",
+       {std::monostate{}, int32_t{1}, int32_t{2}, false},
+       true,
+       false,
+       "TargetRPC TargetSandikDonus called on server.",
+       [](NetFixture& f) -> platform::net::NetworkBehaviour& { return f.chest; },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,12 +160,14 @@ TEST(Receivers, FixedLengthArraysOfAnyOtherLengthAreDropped) {
 
 TEST(Receivers, TruncatedPayloadIsDroppedBeforeTheBody) {
   NetFixture f;
-  auto payload = payload_of("Player", "TargetSetOyuncuYardimciKaptanDurumu", {int32_t{1}, int32_t{30}});
+  auto payload =
+      payload_of("Player", "TargetSetOyuncuYardimciKaptanDurumu", {int32_t{1}, int32_t{30}});
   payload.pop_back();
   platform::ConsoleCapture console;
-  EXPECT_EQ(f.receive(f.player, core::find_call("Player", "TargetSetOyuncuYardimciKaptanDurumu")->id,
-                      payload),
-            DispatchResult::Malformed);
+  EXPECT_EQ(
+      f.receive(f.player, core::find_call("Player", "TargetSetOyuncuYardimciKaptanDurumu")->id,
+                payload),
+      DispatchResult::Malformed);
   EXPECT_EQ(f.player.OyuncuYardimciKaptanDurumu, 0);
   EXPECT_EQ(console.count(platform::LogLevel::Error), 1u);
 }

@@ -65,12 +65,14 @@ TEST(ServerBodies, EventMapPanelIsAnsweredWithTheTwoFlags) {
   ASSERT_EQ(GameManager::gm, &f.game_manager);
   f.game_manager.PoseidonEtkinlikHaritasi = true;
   request(f, "EtkinlikHaritalariGirisPanelYukle");
-  EXPECT_EQ(answer(f, "TargetEtkinlikHaritalariGirisPanelYukle"), (std::vector<NetValue>{true, false}));
+  EXPECT_EQ(answer(f, "TargetEtkinlikHaritalariGirisPanelYukle"),
+            (std::vector<NetValue>{true, false}));
 
   GameManager::gm = nullptr;  // no game controller: both maps closed
   f.session.sent.clear();
   request(f, "EtkinlikHaritalariGirisPanelYukle");
-  EXPECT_EQ(answer(f, "TargetEtkinlikHaritalariGirisPanelYukle"), (std::vector<NetValue>{false, false}));
+  EXPECT_EQ(answer(f, "TargetEtkinlikHaritalariGirisPanelYukle"),
+            (std::vector<NetValue>{false, false}));
   GameManager::gm = &f.game_manager;
 }
 
@@ -78,8 +80,9 @@ TEST(ServerBodies, OtherRequestsDoNothingHere) {
   NetFixture f;
   f.session.be_server();
   request(f, "MailYollaSunucu", {platform::net::NetString("kaptan@example.org")});
-  request(f, "KullaniciGiris", {platform::net::NetString("a"), platform::net::NetString("b"),
-                                platform::net::NetString("1.0")});
+  request(f, "KullaniciGiris",
+          {platform::net::NetString("a"), platform::net::NetString("b"),
+           platform::net::NetString("1.0")});
   EXPECT_TRUE(f.session.sent.empty());
 }
 

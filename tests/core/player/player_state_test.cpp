@@ -19,7 +19,9 @@ class PlayerTestPeer {
   static float olmeTimer(const Player& p) { return p.olmeTimer; }
   static float doubleClickDelay(const Player& p) { return p.doubleClickDelay; }
   static int32_t kritikIsabetIhtimali(const Player& p) { return p.kritikIsabetIhtimali; }
-  static float gemiOlmeLobiyeIsinlamaTimer(const Player& p) { return p.gemiOlmeLobiyeIsinlamaTimer; }
+  static float gemiOlmeLobiyeIsinlamaTimer(const Player& p) {
+    return p.gemiOlmeLobiyeIsinlamaTimer;
+  }
   static std::vector<int32_t> assistant_codes(const Player& p) {
     return {p.YARDIMCIKAPTANDURUYOR, p.YARDIMCIKAPTANDOLASIYOR, p.YARDIMCIKAPTANHEDEFINEYAKLASIYOR,
             p.YARDIMCIKAPTANSAVASTA, p.YARDIMCIKAPTANPIRILTITOPLAMAYAGIDIYOR};
@@ -55,7 +57,8 @@ TEST(PlayerDefaults, FreshPlayerHasTheDataModelDefaults) {
     const char* field;
     std::string actual, expected;
   };
-#define ROW(expr, value) Row{#expr, text(expr), text(value)}
+#define ROW(expr, value) \
+  Row { #expr, text(expr), text(value) }
   const Row rows[] = {
       ROW(p.oyuncuId, -1),
       ROW(p.oyuncuKullanilanGemiId, -1),
@@ -135,17 +138,17 @@ TEST(PlayerState, FullBlockWithEmptyOrNullStringsIs102Bytes) {
     EXPECT_EQ(bytes[at + 1], 0) << at;
   }
   Reader r(bytes);
-  EXPECT_EQ(r.read_int32(), 0);                  // bit 0
-  EXPECT_EQ(r.read_int32(), 0);                  // bit 1
-  EXPECT_EQ(r.read_float(), 6.0f);               // bit 2 saldirihizi
-  r.skip(8 * 4);                                 // bits 3 to 10
-  EXPECT_FALSE(r.read_bool());                   // bit 11
-  r.skip(2 + 4 + 4);                             // bits 12 to 17
-  EXPECT_EQ(r.read_int32(), -1);                 // bit 18 oyuncuId
-  r.skip(2 + 1 + 4 + 4 + 4);                     // bits 19 to 23
-  EXPECT_EQ(r.read_int32(), 1);                  // bit 24 GuverteSeviyesi
-  r.skip(1);                                     // bit 25
-  EXPECT_EQ(r.read_int32(), -1);                 // bit 26 oyuncuKullanilanGemiId
+  EXPECT_EQ(r.read_int32(), 0);     // bit 0
+  EXPECT_EQ(r.read_int32(), 0);     // bit 1
+  EXPECT_EQ(r.read_float(), 6.0f);  // bit 2 saldirihizi
+  r.skip(8 * 4);                    // bits 3 to 10
+  EXPECT_FALSE(r.read_bool());      // bit 11
+  r.skip(2 + 4 + 4);                // bits 12 to 17
+  EXPECT_EQ(r.read_int32(), -1);    // bit 18 oyuncuId
+  r.skip(2 + 1 + 4 + 4 + 4);        // bits 19 to 23
+  EXPECT_EQ(r.read_int32(), 1);     // bit 24 GuverteSeviyesi
+  r.skip(1);                        // bit 25
+  EXPECT_EQ(r.read_int32(), -1);    // bit 26 oyuncuKullanilanGemiId
 
   p.RutbeId = p.oyuncuadi = p.OyuncuFiloKisaltma = std::nullopt;
   const auto nulls = full_block(p);

@@ -38,15 +38,20 @@ const IntPush kIntPushes[] = {
     {"TargetOyuncuYildirimRoket", [](const Player& p) { return p.oyuncuYildirimRoket; }},
     {"TargetSetOyuncuTerubePuani", [](const Player& p) { return p.oyuncuTecrubePuan; }},
     {"TargetSetElitPuani", [](const Player& p) { return p.oyuncuElitPuan; }},
-    {"TargetSetToplamHarcananBeceriPuani", [](const Player& p) { return p.ToplamHarcananBeceriYetenegi; }},
-    {"TargetSetToplamKullanilabilirBeceriPuani", [](const Player& p) { return p.KullanilabilirBeceriPuani; }},
-    {"TargetSetBeceriIsabetOlasiligi", [](const Player& p) { return p.BeceriIsabetOlasiligiArtma; }},
+    {"TargetSetToplamHarcananBeceriPuani",
+     [](const Player& p) { return p.ToplamHarcananBeceriYetenegi; }},
+    {"TargetSetToplamKullanilabilirBeceriPuani",
+     [](const Player& p) { return p.KullanilabilirBeceriPuani; }},
+    {"TargetSetBeceriIsabetOlasiligi",
+     [](const Player& p) { return p.BeceriIsabetOlasiligiArtma; }},
     {"TargetSetKuruKafaliSiyahTasarimi", [](const Player& p) { return p.KuruKafaliSiyaTasarimi; }},
     {"TargetSetSetSultanGemiTasarimi", [](const Player& p) { return p.SultanGemiTasarimi; }},
     {"TargetSetArcaTasarimi", [](const Player& p) { return p.ArcaGemiTasarimi; }},
     {"TargetHayaletGemiTasarimi", [](const Player& p) { return p.HayaletGemiTasarimi; }},
-    {"TargetSetGunlukPiriltiToplama", [](const Player& p) { return p.GunlukPiriltiToplamaGoreviDuruyormu; }},
-    {"TargetSetGunlukBaronaHasarver", [](const Player& p) { return p.GunlukBaronaHasarverGoreviDuruyormu; }},
+    {"TargetSetGunlukPiriltiToplama",
+     [](const Player& p) { return p.GunlukPiriltiToplamaGoreviDuruyormu; }},
+    {"TargetSetGunlukBaronaHasarver",
+     [](const Player& p) { return p.GunlukBaronaHasarverGoreviDuruyormu; }},
     {"TargetSetOyuncufiloID", [](const Player& p) { return p.oyuncuFiloId; }},
     {"TargetSetYetkiId", [](const Player& p) { return p.OyuncuYetkiID; }},
     {"TargetSetOyunYetkisiDurum", [](const Player& p) { return p.oyunYetkisiDurum; }},
@@ -90,7 +95,7 @@ TEST(ValuePushes, MountedCannonsAreRecountedOnEveryStore) {
   push(f, "TargetSetLC1Gemi", {int32_t{2}});
   push(f, "TargetSetMC1Gemi", {int32_t{3}});
   push(f, "TargetSetOtuzKilolukTopGemi", {int32_t{4}});  // LC-3
-  push(f, "TargetSetLC4Depo", {int32_t{50}});           // the depot does not count
+  push(f, "TargetSetLC4Depo", {int32_t{50}});            // the depot does not count
   EXPECT_EQ(f.player.LC3Gemi, 4);
   EXPECT_EQ(f.player.oyuncuDonanilmisTopSayisi, 9);
   f.player.set_oyuncuDonanilmisTopSayisi(0);
@@ -112,7 +117,8 @@ TEST(ValuePushes, HarpoonReloadSkillSetsTheHarpoonInterval) {
 TEST(ValuePushes, SeveralValuesLandInOrder) {
   NetFixture f;
   push(f, "TargetSetOyuncuVegaHaritaParcasi",
-       {int32_t{1}, int32_t{2}, int32_t{3}, int32_t{4}, int32_t{5}, int32_t{6}, int32_t{7}, int32_t{8}});
+       {int32_t{1}, int32_t{2}, int32_t{3}, int32_t{4}, int32_t{5}, int32_t{6}, int32_t{7},
+        int32_t{8}});
   const Player& p = f.player;
   EXPECT_EQ((std::vector<int32_t>{p.VegaHaritaParcasi, p.VegaHaritasi, p.SiriusHaritaParcasi,
                                   p.SiriusHaritasi, p.CapellaHaritaParcasi, p.CapellaHaritasi,

@@ -102,8 +102,8 @@ struct NetFixture {
                                         size_t* consumed = nullptr) {
     platform::net::Reader r(payload);
     const auto* info = registry.find(id);
-    const auto kind = info ? platform::net::message_kind_of(info->kind)
-                           : platform::net::MessageKind::ServerCall;
+    const auto kind =
+        info ? platform::net::message_kind_of(info->kind) : platform::net::MessageKind::ServerCall;
     auto result = registry.dispatch(kind, id, to, r, 1);
     if (consumed) *consumed = r.position();
     return result;
