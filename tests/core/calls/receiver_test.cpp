@@ -11,6 +11,7 @@
 #include "platform/device/console.h"
 #include "platform/net/call_id.h"
 #include "tests/core/support/net_fixture.h"
+#include "tests/core/support/samples.h"
 
 namespace {
 
@@ -211,6 +212,53 @@ TEST(Senders, WorldEntityOwnerCallGoesToTheNamedConnection) {
   EXPECT_EQ(f.session.sent[0].target, std::optional<platform::net::ConnectionId>(3));
   EXPECT_EQ(f.session.sent[0].payload.size(), 4u + 4 + 1);  // the connection is not encoded
   EXPECT_EQ(f.session.sent[1].kind, platform::net::CallKind::Broadcast);
+}
+
+}  // namespace
+
+namespace {
+
+platform::net::NetworkBehaviour& component_of(NetFixture& f, std::string_view cls) {
+  if (cls == "Player") return f.player;
+  if (cls == "GameManager") return f.game_manager;
+  if (cls == "BaronKontrol") return f.boss;
+  if (cls == "EtkinlikSistemGemisiKontrol") return f.event_ship;
+  if (cls == "SistemGemisiKontrol") return f.system_ship;
+  if (cls == "SistemYaratikKontrol") return f.sea_creature;
+  if (cls == "TentakelKontrol") return f.tentacle;
+  if (cls == "KuleKontrol") return f.tower;
+  return f.chest;
+}
+
+// Outside input: every cut of a valid payload, and valid payloads with bytes flipped, reach every
+// receiver; each either runs or is dropped as malformed, and nothing reads out of bounds (the
+// sanitiser build checks that).
+TEST(Receivers, CutAndCorruptedPayloadsNeverReadPastTheirEnd) {
+  NetFixture f;
+  f.session.be_host();
+  const core_test::Samples s{&f.target_object};
+  platform::ConsoleCapture console;
+  uint32_t noise = 12345;
+  for (const core::CallSpec& c : core::call_catalogue()) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    auto call = core::encode_call(c.class_name, c.name, core_test::sample_values(c, s), error);
+    ASSERT_TRUE(call) << error;
+    platform::net::NetworkBehaviour& to = component_of(f, c.class_name);
+    const std::vector<uint8_t>& full = call->payload;
+    for (size_t n = 0; n < full.size(); ++n) {
+      const std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+      const auto result = f.receive(to, c.id, cut);
+      EXPECT_TRUE(result == DispatchResult::Ran || result == DispatchResult::Malformed);
+    }
+    for (int round = 0; round < 8 && !full.empty(); ++round) {
+      std::vector<uint8_t> bad = full;
+      noise = noise * 1103515245u + 12345u;
+      bad[noise % bad.size()] ^= static_cast<uint8_t>(0x80 | (noise >> 16));
+      const auto result = f.receive(to, c.id, bad);
+      EXPECT_TRUE(result == DispatchResult::Ran || result == DispatchResult::Malformed);
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/call_args.h"
+#include "core/call_catalogue.h"
 #include "platform/net/network_identity.h"
 #include "platform/net/value.h"
 #include "platform/scene/game_object.h"
@@ -126,6 +127,67 @@ NetValue as_value(const std::array<int32_t, N>& v) {
 }
 inline NetValue as_value(const std::optional<platform::net::ConnectionId>&) {
   return std::monostate{};
+}
+
+// What the local server sends for a row: one value per argument, from the row's type words.
+inline std::vector<NetValue> sample_values(const core::CallSpec& c, const Samples& s) {
+  std::vector<NetValue> out;
+  for (const auto& a : c.args) {
+    using W = platform::net::TypeWord;
+    const uint32_t seed = Samples::seed_of(a.name);
+    switch (a.word) {
+      case W::Int32:
+        out.push_back(int32_t(seed));
+        break;
+      case W::Float:
+        out.push_back(float(seed % 1000) / 4.0f);
+        break;
+      case W::Bool:
+        out.push_back(bool(seed & 1));
+        break;
+      case W::Int8:
+        out.push_back(int8_t(seed));
+        break;
+      case W::String:
+        out.push_back(seed % 3 ? NetString(Samples::text(seed)) : NetString());
+        break;
+      case W::Vec2:
+        out.push_back(platform::Vec2{float(seed % 50), 2});
+        break;
+      case W::Vec3:
+        out.push_back(platform::Vec3{float(seed % 50), 2, 0});
+        break;
+      case W::ObjectRef:
+        out.push_back(as_value(s.target));
+        break;
+      case W::Int32Array:
+      case W::Int32List: {
+        const size_t n = a.fixed_length ? a.fixed_length : seed % 5;
+        out.push_back(NetArray<int32_t>(std::vector<int32_t>(n, int32_t(seed))));
+        break;
+      }
+      case W::Int8Array:
+        out.push_back(NetArray<int8_t>(std::vector<int8_t>{1, -2}));
+        break;
+      case W::BoolArray:
+        out.push_back(NetArray<bool>(std::vector<bool>{true, false}));
+        break;
+      case W::FloatArray:
+      case W::FloatList:
+        out.push_back(NetArray<float>(std::vector<float>{0.5f}));
+        break;
+      case W::StringArray:
+      case W::StringList:
+        out.push_back(seed % 4 ? NetArray<NetString>(std::vector<NetString>{
+                                     NetString(Samples::text(seed)), NetString()})
+                               : NetArray<NetString>());
+        break;
+      case W::Connection:
+        out.push_back(std::monostate{});
+        break;
+    }
+  }
+  return out;
 }
 
 }  // namespace core_test
