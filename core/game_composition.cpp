@@ -11,6 +11,7 @@
 #include "platform/store/prefs_store.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_components.h"
+#include "ui/register_lang_components.h"
 #include "ui/register_shell_components.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void register_components(platform::ComponentRegistry& registry) {
   platform::register_render_components(registry);
   platform::register_ui_components(registry);
   register_shell_components(registry);
+  register_lang_components(registry);
 }
 
 std::unique_ptr<Composition> compose_game(platform::Scene& scene, const std::filesystem::path& assets_dir,

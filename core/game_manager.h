@@ -26,6 +26,7 @@
 #include "core/call_args.h"
 #include "core/call_macros.h"
 #include "core/game_services.h"
+#include "core/start_order.h"
 #include "platform/loop/routine.h"
 #include "platform/loop/wall_clock.h"
 #include "platform/net/call_registry.h"
@@ -68,6 +69,8 @@ class GameManager final : public platform::ComponentOf<GameManager, platform::ne
     void (*update)(GameManager&) = nullptr;
   };
   static void add_feature(const Feature& feature);
+
+  int execution_order() const override { return start_order::kGameManager; }
 
   // The program's services (settings, secrets, device, resources, audio, connection); not owned.
   // The composition sets it before the first frame; null in tests that need none.

@@ -189,6 +189,12 @@ void MenuManager::YardimciKaptanAc() {
 void MenuManager::FiloPanelAc() {
   PanelKapat();
   show(FiloPanel, true);
+  // The fleet panel is one of the five page panels, so it hides the other four like their
+  // openers hide it.
+  show(ProfilPanel, false);
+  show(SeyirDefteriPanel, false);
+  show(AyarlarPanel, false);
+  show(YardimciKaptanPanel, false);
   GameManager* gm = GameManager::gm;
   Player* p = my_ship();
   if (p && p->oyuncuFiloId >= 1) {
