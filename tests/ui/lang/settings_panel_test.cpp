@@ -50,17 +50,22 @@ class Settings : public LangFixture {
 
 TEST_F(Settings, EachTabShowsItsPageAloneAndHidesTheAccountPage) {
   struct Case {
-    void (GameManager::*open)();
+    const char* tab;
     int page;
   };
-  const Case cases[] = {{&GameManager::AyarlarSesAc, 2},    {&GameManager::AyarlarDilAc, 1},
-                        {&GameManager::AyarlarKontrolAc, 3}, {&GameManager::AyarlarDestekAc, 4},
-                        {&GameManager::AyarlarGrafikAc, 0},  {&GameManager::AyarlarGrafikAc, 0}};
+  const Case cases[] = {{"Ses", 2}, {"Dil", 1}, {"Kontrol", 3}, {"Destek", 4}, {"Grafik", 0}, {"Grafik", 0}};
+  auto open = [&](std::string_view tab) {
+    if (tab == "Ses") gm->AyarlarSesAc();
+    if (tab == "Dil") gm->AyarlarDilAc();
+    if (tab == "Kontrol") gm->AyarlarKontrolAc();
+    if (tab == "Destek") gm->AyarlarDestekAc();
+    if (tab == "Grafik") gm->AyarlarGrafikAc();
+  };
   for (const Case& c : cases) {
     // The account tab shows its page directly, on top of whatever was open.
     gm->AyarlarHesapAyarlari->set_active(true);
-    (gm->*c.open)();
-    EXPECT_EQ(visible_page(), c.page);
+    open(c.tab);
+    EXPECT_EQ(visible_page(), c.page) << c.tab;
   }
 }
 

@@ -107,18 +107,24 @@ TEST(Widgets, SubMenuBarKeepsAtMostOneOpen) {
     return s;
   };
 
+  // Which opener is pressed, then which sub-menus are open.
   struct Step {
-    void (AltMenuAcmaKapama::*press)();
+    char press;  // E, L, M, S: the openers; X: TumAltMenuleriKapat
     const char* open_after;
   };
-  const Step steps[] = {
-      {&AltMenuAcmaKapama::EtkinlikAc, "Etkinlik"},  {&AltMenuAcmaKapama::EtkinlikAc, ""},
-      {&AltMenuAcmaKapama::LimanAc, "Liman"},        {&AltMenuAcmaKapama::SiralamaAc, "Siralama"},
-      {&AltMenuAcmaKapama::MenuAc, "Menu"},          {&AltMenuAcmaKapama::TumAltMenuleriKapat, ""},
-      {&AltMenuAcmaKapama::MenuAc, "Menu"},          {&AltMenuAcmaKapama::MenuAc, ""},
+  const Step steps[] = {{'E', "Etkinlik"}, {'E', ""},     {'L', "Liman"}, {'S', "Siralama"},
+                        {'M', "Menu"},     {'X', ""},     {'M', "Menu"},  {'M', ""}};
+  auto press = [&](char which) {
+    switch (which) {
+      case 'E': menus.EtkinlikAc(); break;
+      case 'L': menus.LimanAc(); break;
+      case 'M': menus.MenuAc(); break;
+      case 'S': menus.SiralamaAc(); break;
+      default: menus.TumAltMenuleriKapat();
+    }
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
-    (menus.*steps[i].press)();
+    press(steps[i].press);
     EXPECT_EQ(shown(), steps[i].open_after) << "step " << i;
   }
   // A sub-menu that another opener left visible is closed by the switch.
