@@ -13,6 +13,7 @@
 #include "platform/ui/ui_components.h"
 #include "ui/register_lang_components.h"
 #include "ui/register_shell_components.h"
+#include "world/register_world_components.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void register_components(platform::ComponentRegistry& registry) {
   platform::register_ui_components(registry);
   register_shell_components(registry);
   register_lang_components(registry);
+  register_world_components(registry);
 }
 
 std::unique_ptr<Composition> compose_game(platform::Scene& scene, const std::filesystem::path& assets_dir,
