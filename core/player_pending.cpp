@@ -23,20 +23,6 @@ void Player::GemiHareketEttir(Vec3 /*oldvalue*/, Vec3 /*newvalue*/) {}
 void Player::HizKontrol(float /*oldvalue*/, float /*newvalue*/) {}
 void Player::HizTasiAnimasyonAktiflikDurumu(bool /*oldvalue*/, bool /*newvalue*/) {}
 
-// ---- Sign-in, exit, registration and account settings ----
-void Player::VersionHatamesajiDon() {}
-void Player::GirisYapildiVeriDonusu(bool /*girisYapilmaDurumu*/, platform::Vec2 /*baslangickonumu*/,
-                                    int32_t /*donenHarita*/,
-                                    const std::vector<std::string>& /*AdaSahibiFiloKisaAdlari*/,
-                                    bool /*donenEtkinlik*/, bool /*donenPiriltiEtkinligi*/) {}
-void Player::TargetOyuncuOyunuKapatmaDonusSunucuya(int32_t /*donus*/) {}
-void Player::TargetKayitOl(int32_t /*donusKayitOlma*/, const std::string& /*donenkullaniciadi*/) {}
-void Player::TargetSifremiUnuttumSunucu() {}
-void Player::TargetAyarlarNickDegistirmeOnayla(int32_t /*donen*/) {}
-void Player::TargetAyarlarMailDegistirmeOnayla(const std::string& /*donen*/) {}
-void Player::TargetAyarlarHesapSil(int32_t /*donen*/) {}
-void Player::TargetAyarlarSifreDegistirme(int32_t /*donen*/) {}
-
 // ---- Sea world ----
 // Fire acknowledgements, volleys, map jumps, respawn, kill and boss rewards, the assistant
 // captain, the player search.

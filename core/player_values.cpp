@@ -237,8 +237,6 @@ void Player::SetOyuncuYildirimRoket(int32_t deger) { oyuncuYildirimRoket = deger
 void Player::SetOyuncuBarut(int32_t deger) { oyuncuBarut = deger; }
 void Player::SetOyuncuKalkan(int32_t deger) { oyuncuKalkan = deger; }
 void Player::SetOyuncuAltin(int32_t deger) { oyuncuAltin = deger; }
-void Player::SetReferansId(int32_t deger) { referansId = deger; }
-void Player::SetHBKitabi(int32_t deger) { hbKitabi = deger; }
 void Player::SetOyuncuGumusAnahtar(int32_t deger) { oyuncuGumusAnahtar = deger; }
 void Player::SetSeviyeYetenegiSaldiri(int32_t deger) { SeviyeYetenegiSaldiri = deger; }
 void Player::SetSeviyeYetenegiSavunma(int32_t deger) { SeviyeYetenegiSavunma = deger; }
@@ -272,7 +270,6 @@ void Player::SetFiloAltin(int32_t deger) { FiloAltin = deger; }
 void Player::SetFiloInci(int32_t deger) { FiloInci = deger; }
 void Player::SetOyuncuFiloId(int32_t deger) { oyuncuFiloId = deger; }
 void Player::SetoyuncuYetkiId(int32_t deger) { OyuncuYetkiID = deger; }
-void Player::SetOyuncuId(int32_t deger) { set_oyuncuId(deger); }
 void Player::SetOyuncuSeviye(int32_t deger) { seviye = deger; }
 void Player::SetColumbusTasarimi(int32_t deger) { ColumbusTasarimi = deger; }
 void Player::SetKuruKafaBombaliTasarimi(int32_t deger) { KuruKafaBombaliTasarimi = deger; }
