@@ -44,8 +44,9 @@ TEST(GameManagerStart, RunsAfterTheMenuManagerAndSetsUpTheGame) {
 
 // A menu manager alone (no language loads) with a settings store and the controls its start sets.
 struct MenuManagerAlone {
+  test_support::TempFolder tmp{"menu-manager"};
   platform::UiHarness ui;
-  std::unique_ptr<platform::PrefsStore> prefs = std::make_unique<platform::PrefsStore>(temp_prefs_path());
+  std::unique_ptr<platform::PrefsStore> prefs = std::make_unique<platform::PrefsStore>(tmp / "prefs.json");
   GameServices services;
   platform::FakeDevice device;
   MenuManager* menu = nullptr;

@@ -28,6 +28,7 @@
 #include "platform/res/resources.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/ui_harness.h"
+#include "tests/support/temp_folder.h"
 #include "ui/menu_manager.h"
 
 namespace shell_test {
@@ -56,18 +57,8 @@ class RecordingSession final : public platform::net::NetContext {
   }
 };
 
-// A settings file of its own in the test's temporary folder.
-inline std::filesystem::path temp_prefs_path() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  std::filesystem::path p = std::filesystem::temp_directory_path() / "naval_shell_tests" / (name + ".json");
-  std::filesystem::remove(p);
-  return p;
-}
-
 struct ShellFixture {
+  test_support::TempFolder tmp{"shell"};
   platform::UiHarness ui;
   platform::FakeDevice device;
   std::unique_ptr<platform::PrefsStore> prefs;
@@ -78,7 +69,7 @@ struct ShellFixture {
 
   // `before_start` runs after the load and before the first frame (settings, clock, my ship).
   template <class Before>
-  explicit ShellFixture(Before before_start) : prefs(std::make_unique<platform::PrefsStore>(temp_prefs_path())) {
+  explicit ShellFixture(Before before_start) : prefs(std::make_unique<platform::PrefsStore>(tmp / "prefs.json")) {
     services.prefs = prefs.get();
     services.device = &device;
     services.resources = &resources;
