@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "platform/device/console.h"
@@ -34,6 +35,8 @@ struct DragCase {
   Vec2 move;      // screen pixels
   Vec2 expected;  // anchored position afterwards
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class DragTest : public ::testing::TestWithParam<DragCase> {};
 
@@ -173,6 +176,8 @@ struct TurnCase {
   float from, target;
   float first_step;  // the rotation after one frame of 0.1 s at speed 5 (t = 0.5)
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class TurnTest : public ::testing::TestWithParam<TurnCase> {};
 
