@@ -1,9 +1,14 @@
 // Every localisation key the code uses has a text in the English and the Turkish language file.
 //
 // The keys come from the interface-label table (compiled in) and from the game's sources:
-//   - literal arguments of the lookups, GetText("key") and shell_text("key");
-//   - every string literal of a key table: a constant array whose name holds "Key", "Notice" or
-//     "Bildirim" (kLoginNoticeKeys[] = {{1, "baslik", "mesaj"}, ...}).
+//   - the literal key of a lookup, GetText("key") or shell_text("key");
+//   - every literal argument of a notice call, notice("title key", "text key");
+//   - every literal of a key table: a constant array whose name holds "Key", "Notice" or
+//     "Bildirim" (kLoginNoticeKeys[] = {{1, "baslik", "mesaj"}, ...}), or of a NoticeKeys{...};
+//   - a constant whose name holds "Aciklama" or "Baslik" (kHesapSilmeDestekAciklama = "...");
+//   - every literal that a function answering a key returns: one returning
+//     std::optional<std::string_view> or std::optional<NoticeKeys> (the codes it compares are
+//     not keys).
 // A key missing from a file fails the test with the key and where it is used.
 
 #include <gtest/gtest.h>
@@ -13,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,23 +60,61 @@ size_t line_of(const std::string& text, size_t offset) {
   return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
+// The offset one past the bracket that closes the one at `open` (text[open] is '(' or '{'), or npos.
+size_t closing(const std::string& text, size_t open) {
+  const char o = text[open], c = o == '(' ? ')' : '}';
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '"') {  // skip literals, which may hold brackets
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      continue;
+    }
+    if (text[i] == o) ++depth;
+    if (text[i] == c && --depth == 0) return i + 1;
+  }
+  return std::string::npos;
+}
+
 void scan_text(const std::string& text, const std::string& file, KeyUses& out) {
   static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
   static const std::regex call(std::string(kLookups) + R"re("((?:[^"\\\n]|\\.)*)")re");
-  static const std::regex table(R"re(\bk\w*(?:Key|Notice|Bildirim)\w*\s*\[\s*\w*\s*\]\s*=\s*\{)re");
+  // Each match ends on the opening bracket of what holds keys (or, for a scalar constant, before
+  // its value). In a function answering a key only the literals it returns are keys.
+  struct Holder {
+    std::regex start;
+    bool returned_only;
+  };
+  static const Holder holders[] = {
+      {std::regex(R"re(\bnotice\s*\()re"), false},
+      {std::regex(R"re(\bk\w*(?:Key|Notice|Bildirim)\w*\s*\[\s*\w*\s*\]\s*=\s*\{)re"), false},
+      {std::regex(R"re(\bNoticeKeys\s*\{)re"), false},
+      {std::regex(R"re(\bk\w*(?:Aciklama|Baslik)\w*\s*(?:\[\s*\w*\s*\]\s*)?=\s*(?:\{)?)re"), false},
+      {std::regex(R"re(std::optional<\s*(?:std::string_view|NoticeKeys)\s*>\s+[\w:]+\s*\([^;{]*?\)\s*\{)re"), true},
+  };
+  static const std::regex returned(R"re(\breturn\s+"((?:[^"\\\n]|\\.)*)")re");
   auto add = [&](const std::string& body, size_t offset) {
     out.emplace(unescape(body), file + ":" + std::to_string(line_of(text, offset)));
   };
   for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
     add((*it)[1].str(), static_cast<size_t>(it->position(1)));
-  for (std::sregex_iterator it(text.begin(), text.end(), table), end; it != end; ++it) {
-    const size_t begin = static_cast<size_t>(it->position() + it->length());
-    const size_t stop = text.find("};", begin);
-    if (stop == std::string::npos) continue;
-    const auto first = text.begin() + static_cast<std::ptrdiff_t>(begin);
-    const auto last = text.begin() + static_cast<std::ptrdiff_t>(stop);
-    for (std::sregex_iterator l(first, last, literal), lend; l != lend; ++l)
-      add((*l)[1].str(), begin + static_cast<size_t>(l->position(1)));
+  for (const Holder& holder : holders) {
+    for (std::sregex_iterator it(text.begin(), text.end(), holder.start), end; it != end; ++it) {
+      const size_t last = static_cast<size_t>(it->position() + it->length()) - 1;
+      size_t begin = last, stop;
+      if (text[last] == '(' || text[last] == '{') {
+        stop = closing(text, last);
+      } else {  // a scalar constant: up to the end of its statement
+        begin = last + 1;
+        stop = text.find(';', begin);
+      }
+      if (stop == std::string::npos) continue;
+      const auto first = text.begin() + static_cast<std::ptrdiff_t>(begin);
+      const auto past = text.begin() + static_cast<std::ptrdiff_t>(stop);
+      const std::regex& pick = holder.returned_only ? returned : literal;
+      for (std::sregex_iterator l(first, past, pick), lend; l != lend; ++l)
+        add((*l)[1].str(), begin + static_cast<size_t>(l->position(1)));
+    }
   }
 }
 
@@ -114,18 +158,37 @@ TEST(KeyCoverage, ScannerFindsLookupsAndKeyTables) {
         {2, "baslik2",
          "mesaj2"}};
     constexpr const char* kEntryState = "Notification In";
+    constexpr std::string_view kVolumeKey = "audioVolumeGulle";
     const std::string_view kDropKeys[2] = {"TecrubePuani", "Filo"};
+    signin::notice("noticeTitle", ok ? "noticeYes" : "noticeNo");
+    return NoticeKeys{"Hata", "SistemHataBilgi"};
+    inline constexpr std::string_view kHesapSilmeAciklama = "HesapSilmeAciklama";
+    std::optional<std::string_view> registration::answer_text(int32_t donus,
+                                                              std::string_view name) {
+      if (name.size() < 4) return "KisaAd";
+      if (name == "aCode") return "CodeText";
+      switch (donus) { case 0: return "Kayitli"; default: return std::nullopt; }
+    }
+    std::string other() { return "NotAKey"; }
   )";
   KeyUses keys;
   scan_text(sample, "sample.cpp", keys);
   std::vector<std::string> found;
   for (const auto& [key, where] : keys) found.push_back(key);
-  EXPECT_EQ(found, (std::vector<std::string>{"Filo", "InAComment", "Menü", "Tamam", "TecrubePuani", "a\"b", "baslik2",
-                                             "mesaj2", "sistembildirimbaslik",
+  EXPECT_EQ(found, (std::vector<std::string>{"CodeText", "Filo", "Hata", "HesapSilmeAciklama", "InAComment", "Kayitli", "KisaAd",
+                                             "Menü", "SistemHataBilgi", "Tamam", "TecrubePuani", "a\"b", "baslik2",
+                                             "mesaj2", "noticeNo", "noticeTitle", "noticeYes", "sistembildirimbaslik",
                                              "sistembilidirmaciklamakullaniciadisifrehatali"}));
   EXPECT_EQ(keys["Tamam"], "sample.cpp:2");
   EXPECT_EQ(keys["mesaj2"], "sample.cpp:8");
 }
+
+// Keys the code already uses whose texts are not in the language files yet. Each must be missing
+// from both files; take it out once its texts are in.
+const std::set<std::string> kAwaitingTexts = {
+    "HesapSilmeDestekAciklama",  // core/account_settings.h
+    "SunucuyaBaglanilamiyor",    // core/registration.cpp, core/account_manager.cpp
+};
 
 TEST(KeyCoverage, EnglishAndTurkishHaveEveryKeyTheCodeUses) {
   KeyUses keys = keys_of_label_table();
@@ -139,7 +202,13 @@ TEST(KeyCoverage, EnglishAndTurkishHaveEveryKeyTheCodeUses) {
     const auto table = languages::read_language_file(resources, language);
     ASSERT_TRUE(table) << "Languages/" << language << " does not load";
     for (const auto& [key, where] : keys)
-      EXPECT_TRUE(table->count(key)) << "Languages/" << language << " lacks \"" << key << "\" (used at " << where << ")";
+      if (!table->count(key) && !kAwaitingTexts.count(key))
+        ADD_FAILURE() << "Languages/" << language << " lacks \"" << key << "\" (used at " << where << ")";
+    for (const std::string& key : kAwaitingTexts) {
+      EXPECT_FALSE(table->count(key)) << "Languages/" << language << " has \"" << key
+                                      << "\" now: take it out of kAwaitingTexts";
+      EXPECT_TRUE(keys.count(key)) << "\"" << key << "\" is no longer used: take it out of kAwaitingTexts";
+    }
   }
 }
 
