@@ -185,10 +185,7 @@ TEST(KeyCoverage, ScannerFindsLookupsAndKeyTables) {
 
 // Keys the code already uses whose texts are not in the language files yet. Each must be missing
 // from both files; take it out once its texts are in.
-const std::set<std::string> kAwaitingTexts = {
-    "HesapSilmeDestekAciklama",  // core/account_settings.h
-    "SunucuyaBaglanilamiyor",    // core/registration.cpp, core/account_manager.cpp
-};
+const std::set<std::string> kAwaitingTexts = {};
 
 TEST(KeyCoverage, EnglishAndTurkishHaveEveryKeyTheCodeUses) {
   KeyUses keys = keys_of_label_table();
