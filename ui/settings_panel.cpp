@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_services.h"
+#include "platform/device/device.h"
 #include "platform/render/audio_source.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
@@ -61,7 +62,11 @@ void GameManager::SesDegistirmeKontrol() {
   if (services && services->prefs) services->prefs->set_float(settings_panel::kVolumeKey, stored);
 }
 
-void GrapichSettings::SetFullScreen(bool isFullscreen) { requested_ = isFullscreen; }
+void GrapichSettings::SetFullScreen(bool isFullscreen) {
+  requested_ = isFullscreen;
+  GameManager* gm = GameManager::gm;
+  if (gm && gm->services && gm->services->device) gm->services->device->set_fullscreen(isFullscreen);
+}
 
 void GrapichSettings::describe(platform::Fields& f) { f.handler("SetFullScreen", &GrapichSettings::SetFullScreen); }
 

@@ -34,7 +34,7 @@ class ShowHide final : public platform::ComponentOf<ShowHide> {
 // GrapichSettings: the full-screen switch's handler.
 class GrapichSettings final : public platform::ComponentOf<GrapichSettings> {
  public:
-  // Asks the screen for full-screen mode on or off; nothing is stored.
+  // Asks the device's screen for full-screen mode on or off; nothing is stored.
   void SetFullScreen(bool isFullscreen);
   // The last mode asked for (false until asked).
   bool requested_full_screen() const { return requested_; }

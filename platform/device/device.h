@@ -41,9 +41,19 @@ class Device {
   void set_screen_sleep(bool allowed) { screen_sleep_allowed_ = allowed; }
   bool screen_sleep_allowed() const { return screen_sleep_allowed_; }
 
+  // Asks for full-screen mode on or off; the front end takes the wish once and applies it.
+  void set_fullscreen(bool on) { fullscreen_wish_ = on ? 1 : 0; }
+  // The pending wish (1 on, 0 off), or -1 when there is none; taking it clears it.
+  int take_fullscreen_wish() {
+    int w = fullscreen_wish_;
+    fullscreen_wish_ = -1;
+    return w;
+  }
+
  private:
   bool quit_requested_ = false;
   bool screen_sleep_allowed_ = true;
+  int fullscreen_wish_ = -1;
 };
 
 // The real device: getifaddrs for the interfaces, the kernel's type information under

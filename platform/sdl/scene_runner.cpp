@@ -62,6 +62,7 @@ void SdlSceneRunner::input_stage() {
       screen_sleep_ = sleep;
       fe_.set_screen_saver(sleep);
     }
+    if (int wish = device_->take_fullscreen_wish(); wish >= 0) fe_.set_fullscreen(wish == 1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/fake_device.h"
 #include "platform/render/audio_source.h"
 #include "platform/ui/slider.h"
 #include "tests/ui/lang/lang_fixture.h"
@@ -94,6 +95,18 @@ TEST_F(Settings, VolumeBelowZeroDoesNothing) {
   EXPECT_FLOAT_EQ(cannon(), 0.3f);
   EXPECT_FLOAT_EQ(harpoon(), 0.3f);
   EXPECT_FLOAT_EQ(prefs->get_float("audioVolumeGulle", -1), 0.3f);
+}
+
+TEST_F(Settings, FullScreenSwitchAsksTheDeviceOnce) {
+  platform::FakeDevice device;
+  services.device = &device;
+  auto& settings = f.scene.create_object("Grafik").add_component<GrapichSettings>();
+  EXPECT_EQ(device.take_fullscreen_wish(), -1) << "no wish before the switch moves";
+  settings.SetFullScreen(true);
+  EXPECT_EQ(device.take_fullscreen_wish(), 1);
+  EXPECT_EQ(device.take_fullscreen_wish(), -1) << "the front end takes a wish once";
+  settings.SetFullScreen(false);
+  EXPECT_EQ(device.take_fullscreen_wish(), 0);
 }
 
 }  // namespace
