@@ -1,6 +1,7 @@
 #include "core/game_composition.h"
 
 #include "core/game_manager.h"
+#include "core/register_core_components.h"
 #include "platform/device/console.h"
 #include "platform/device/device.h"
 #include "platform/render/render_components.h"
@@ -27,6 +28,7 @@ void register_components(platform::ComponentRegistry& registry) {
   register_shell_components(registry);
   register_lang_components(registry);
   register_world_components(registry);
+  register_core_components(registry);
 }
 
 std::unique_ptr<Composition> compose_game(platform::Scene& scene, const std::filesystem::path& assets_dir,

@@ -123,6 +123,8 @@ TEST(PanelSwitching, ShopTabLabelsMarkTheItemsTab) {
 TEST(PanelSwitching, ButtonsOfTheSceneReachTheHandlers) {
   ShellFixture f;
   f.add_my_ship();
+  // In game: the login screen is gone and the in-game interface shows.
+  if (platform::GameObject* login = f.ui.find("/LoginCanvas")) login->set_active(false);
   f.ui.at("/Canvas/OyunIciPanel").set_active(true);
   f.ui.step();
   f.ui.click("/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/MagazaButton");

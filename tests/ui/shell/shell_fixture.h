@@ -69,7 +69,8 @@ struct ShellFixture {
 
   // `before_start` runs after the load and before the first frame (settings, clock, my ship).
   template <class Before>
-  explicit ShellFixture(Before before_start) : prefs(std::make_unique<platform::PrefsStore>(tmp / "prefs.json")) {
+  explicit ShellFixture(Before before_start) {
+    prefs = std::make_unique<platform::PrefsStore>(tmp / "prefs.json");
     services.prefs = prefs.get();
     services.device = &device;
     services.resources = &resources;

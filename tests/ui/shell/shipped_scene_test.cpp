@@ -41,6 +41,14 @@ TEST(ShippedScene, StartsTheMenuManagerBeforeEverythingThatReadsIt) {
   EXPECT_NE(MenuManager::menuManager->KaraborsaEsyalarAdi[4], "Havai güllesi (Adet 100)");
 }
 
+TEST(ShippedScene, TheLoginScreenShowsTheVersion) {
+  ShellFixture f;
+  MenuManager& menu = f.menu();
+  ASSERT_TRUE(menu.GirisYapVersionText) << "the login screen's version label";
+  EXPECT_EQ(menu.GirisYapVersionText->text(), "Version : 0.1v");
+  EXPECT_TRUE(menu.GirisYapVersionText->game_object().active_in_hierarchy());
+}
+
 TEST(ShippedScene, EveryTemplateLoadsWithItsReferencesBound) {
   const std::filesystem::path dir = std::filesystem::path(NAVAL_ASSETS_DIR) / "templates";
   std::vector<std::string> files;
