@@ -23,7 +23,12 @@ const char* usage() {
          "  --assets DIR        the assets folder\n"
          "  --width W, --height H   window or off-screen size in pixels (default 1600x900)\n"
          "  --fullscreen        start in full screen (F11 toggles)\n"
-         "  --host HOST, --port PORT, --ca-file FILE   the game server and its CA certificate\n";
+         "  --host HOST, --port PORT, --ca-file FILE   the game server and its CA certificate\n"
+         "  --script FILE       play scripted input, one command a line, then exit:\n"
+         "                        click PATH | type PATH TEXT | wait SECONDS |\n"
+         "                        wait-active PATH [SECONDS] | wait-inactive PATH [SECONDS] |\n"
+         "                        screenshot FILE | report PATH | quit\n"
+         "                      (PATH is a scene path such as /LoginCanvas/GirisYapPanel/GirisYapButton)\n";
 }
 
 std::optional<ClientOptions> parse_command_line(const std::vector<std::string>& args, std::string* error) {
@@ -55,6 +60,8 @@ std::optional<ClientOptions> parse_command_line(const std::vector<std::string>& 
       if (!value(o.assets_dir)) return fail("--assets needs a folder");
     } else if (a == "--host") {
       if (!value(o.host)) return fail("--host needs a host name or address");
+    } else if (a == "--script") {
+      if (!value(o.script)) return fail("--script needs a file name");
     } else if (a == "--ca-file") {
       if (!value(o.ca_file)) return fail("--ca-file needs a file name");
     } else if (a == "--frames") {

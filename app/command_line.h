@@ -3,7 +3,7 @@
 //
 //   naval-client [--headless] [--screenshot FILE] [--frames N] [--assets DIR]
 //                [--width W] [--height H] [--fullscreen]
-//                [--host HOST] [--port PORT] [--ca-file FILE]
+//                [--host HOST] [--port PORT] [--ca-file FILE] [--script FILE]
 
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ struct ClientOptions {
   std::string host;  // game server; empty leaves the choice to the game's settings
   int port = 0;      // 0: the game's default
   std::string ca_file;
+  std::string script;  // scripted input (app/client_script.h); the run ends with the script
   bool help = false;
 };
 

@@ -55,6 +55,7 @@ struct DrawCommand {
   float font_size = 0;
   bool bold = false;
   bool italic = false;
+  bool underline = false;  // a line under the run (links)
   float baseline = 0;
 };
 

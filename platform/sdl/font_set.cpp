@@ -57,7 +57,9 @@ FontSet::~FontSet() {
 }
 
 SizedFont* FontSet::get(float size, FontFace face) {
-  int px = std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+  // Clamped before rounding, so that huge or not-a-number sizes land in range too.
+  const float clamped = size >= 1 ? std::min(size, 512.0f) : 1.0f;
+  const int px = static_cast<int>(std::lround(clamped));
   for (auto& f : fonts_) {
     if (f->size == px && f->face == face) return f->font ? f.get() : nullptr;
   }

@@ -278,6 +278,15 @@ void SdlRenderer::draw_text(const DrawCommand& c) {
   SDL_Rect d{static_cast<int>(std::lround(c.rect.x)),
              static_cast<int>(std::lround(height_ - c.baseline)) - f->ascent, t.w, t.h};
   SDL_RenderCopy(renderer_, t.texture.get(), nullptr, &d);
+  if (c.underline) {
+    // Under the baseline, a little into the descent, thicker with the size.
+    const int thickness = std::max(1, static_cast<int>(std::lround(f->size / 14.0)));
+    const int offset = std::max(1, static_cast<int>(std::lround(f->size / 10.0)));
+    SDL_Rect line{d.x, d.y + f->ascent + offset, t.w, thickness};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, channel(c.color.r), channel(c.color.g), channel(c.color.b), channel(c.color.a));
+    SDL_RenderFillRect(renderer_, &line);
+  }
 }
 
 void SdlRenderer::evict_text() {

@@ -1,5 +1,6 @@
 #include "platform/sdl/ttf_text_measurer.h"
 
+#include <cmath>
 #include <string>
 
 namespace platform {
@@ -19,22 +20,34 @@ float glyph_advance(SizedFont& f, char32_t cp) {
   return a;
 }
 
+// Negative, zero and not-a-number sizes measure as nothing.
+float usable(float size) { return size > 0 ? size : 0; }
+
 }  // namespace
 
+TtfTextMeasurer::Scaled TtfTextMeasurer::font(float size, bool bold, bool italic) const {
+  size = usable(size);
+  if (size <= 0) return {};
+  const float px = size >= kMinExactSize ? std::round(size) : kReferenceSize;
+  SizedFont* f = fonts_.get(px, font_face(bold, italic));
+  if (!f || f->size <= 0) return {};
+  return {f, size / static_cast<float>(f->size)};
+}
+
 float TtfTextMeasurer::line_height(float size) const {
-  SizedFont* f = font(size, false, false);
-  return f ? static_cast<float>(f->line_skip) : kLineHeight * size;
+  Scaled f = font(size, false, false);
+  return f.font ? static_cast<float>(f.font->line_skip) * f.scale : kLineHeight * usable(size);
 }
 
 float TtfTextMeasurer::descent(float size) const {
-  SizedFont* f = font(size, false, false);
-  return f ? static_cast<float>(f->descent) : kDescent * size;
+  Scaled f = font(size, false, false);
+  return f.font ? static_cast<float>(f.font->descent) * f.scale : kDescent * usable(size);
 }
 
 float TtfTextMeasurer::advance(std::string_view utf8, const FontSpec& spec) const {
   if (utf8.empty()) return 0;
-  SizedFont* f = font(spec.size, spec.bold, spec.italic);
-  if (!f) return kAdvance * spec.size * static_cast<float>(utf8.size());
+  Scaled f = font(spec.size, spec.bold, spec.italic);
+  if (!f.font) return kAdvance * usable(spec.size) * static_cast<float>(utf8.size());
   // Pure ASCII without kerning pairs is the common case: sum the cached advances.
   bool ascii = true;
   for (char c : utf8) {
@@ -43,30 +56,30 @@ float TtfTextMeasurer::advance(std::string_view utf8, const FontSpec& spec) cons
       break;
     }
   }
-  if (ascii && utf8.size() == 1) return glyph_advance(*f, static_cast<char32_t>(utf8[0]));
+  if (ascii && utf8.size() == 1) return glyph_advance(*f.font, static_cast<char32_t>(utf8[0])) * f.scale;
   int w = 0, h = 0;
   // TTF_SizeUTF8 needs a terminated string; short texts use a stack buffer.
   char buf[256];
   if (utf8.size() < sizeof buf) {
     utf8.copy(buf, utf8.size());
     buf[utf8.size()] = '\0';
-    if (TTF_SizeUTF8(f->font, buf, &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f.font->font, buf, &w, &h) != 0) return 0;
   } else {
     std::string s(utf8);
-    if (TTF_SizeUTF8(f->font, s.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f.font->font, s.c_str(), &w, &h) != 0) return 0;
   }
-  return static_cast<float>(w);
+  return static_cast<float>(w) * f.scale;
 }
 
 float TtfTextMeasurer::advance(char32_t code_point, const FontSpec& spec) const {
-  SizedFont* f = font(spec.size, spec.bold, spec.italic);
-  if (!f) return kAdvance * spec.size;
-  return glyph_advance(*f, code_point);
+  Scaled f = font(spec.size, spec.bold, spec.italic);
+  if (!f.font) return kAdvance * usable(spec.size);
+  return glyph_advance(*f.font, code_point) * f.scale;
 }
 
 bool TtfTextMeasurer::has_glyph(char32_t code_point) const {
-  SizedFont* f = font(24, false, false);
-  return f && TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(code_point)) != 0;
+  Scaled f = font(24, false, false);
+  return f.font && TTF_GlyphIsProvided32(f.font->font, static_cast<Uint32>(code_point)) != 0;
 }
 
 }  // namespace platform

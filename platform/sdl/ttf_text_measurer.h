@@ -1,5 +1,6 @@
 #pragma once
-// Text metrics from the front end's TrueType fonts, so that layout matches what is drawn.
+// Text metrics from the front end's TrueType fonts, so that layout matches what is drawn. Any
+// size is measured, fractional ones too, by scaling the metrics of a font of whole pixels.
 
 #include "platform/sdl/font_set.h"
 #include "platform/ui/text_layout.h"
@@ -19,9 +20,15 @@ class TtfTextMeasurer final : public TextMeasurer {
   bool has_glyph(char32_t code_point) const;
 
  private:
-  SizedFont* font(float size, bool bold, bool italic) const {
-    return fonts_.get(size, font_face(bold, italic));
-  }
+  // A font of whole pixels and the factor from its metrics to `size`. Sizes from kMinExactSize up
+  // are measured at the nearest whole size; smaller ones (world-space labels are fractions of a
+  // world unit) at kReferenceSize, and scaled linearly.
+  struct Scaled {
+    SizedFont* font = nullptr;
+    float scale = 0;
+  };
+  static constexpr float kMinExactSize = 8, kReferenceSize = 32;
+  Scaled font(float size, bool bold, bool italic) const;
   FontSet& fonts_;
 };
 

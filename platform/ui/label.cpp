@@ -85,7 +85,8 @@ void Label::draw(const UiDrawContext& ctx, const UiNode& node) {
     }
     if (p.text.empty()) continue;
     const float baseline = ctx.map.map(Vec2{0, node.rect.y + p.baseline * node.scale.y}).y;
-    ctx.list.text(p.text, box, baseline, p.style.size * font_scale, c, p.style.bold, p.style.italic);
+    DrawCommand& t = ctx.list.text(p.text, box, baseline, p.style.size * font_scale, c, p.style.bold, p.style.italic);
+    t.underline = p.link >= 0;
   }
 }
 

@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   auto o = parse_command_line({"--headless", "--screenshot", "shot.png", "--frames", "12", "--assets", "/a",
                                "--width", "800", "--height", "600", "--fullscreen", "--host", "127.0.0.1",
-                               "--port", "7777", "--ca-file", "/tmp/ca.pem"},
+                               "--port", "7777", "--ca-file", "/tmp/ca.pem", "--script", "in.txt"},
                               &error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -22,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o->host, "127.0.0.1");
   EXPECT_EQ(o->port, 7777);
   EXPECT_EQ(o->ca_file, "/tmp/ca.pem");
+  EXPECT_EQ(o->script, "in.txt");
 }
 
 TEST(CommandLine, DefaultsAndTheScreenshotFrameCount) {
@@ -41,7 +42,7 @@ TEST(CommandLine, RefusesMistakes) {
       {"--frames"},           {"--frames", "0"},       {"--frames", "12x"},    {"--frames", "-3"},
       {"--width", "10"},      {"--port", "70000"},     {"--port", "0"},        {"--port", ""},
       {"--screenshot"},       {"--host"},              {"--bogus"},            {"headless"},
-      {"--height", "99999999999"}};
+      {"--height", "99999999999"}, {"--script"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(parse_command_line(args, &error)) << args[0];

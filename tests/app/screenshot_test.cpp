@@ -1,6 +1,7 @@
 // The headless front end draws a small scene (a world sprite, an image and labels on a canvas)
 // into a PNG file, and what it wrote shows the labels where the scene puts them. Rich-text mark-up
-// never shows as text, while escaped mark-up shows literally.
+// never shows as text, while escaped mark-up shows literally; links are underlined; world-space
+// labels, whose font sizes are fractions of a world unit, are laid out and drawn at their size.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -196,6 +197,55 @@ TEST_F(ScreenshotTest, EscapedMarkupShowsLiterally) {
   EXPECT_EQ(differing(escaped_rich, literal), 0);
   auto bold = probe("<b>Ali</b>", true);
   EXPECT_GT(differing(escaped_rich, bold), 300);
+}
+
+TEST_F(ScreenshotTest, LinksAreUnderlined) {
+  probe("Kaptan", true);
+  const std::vector<Px> plain = probe("Kaptan", true);
+  const std::vector<Px> link = probe("<link=profil>Kaptan</link>", true);
+  // The same glyphs, plus a line below the baseline the width of the word.
+  bool underlined = false;
+  for (const DrawCommand& c : runner_->last_frame().commands()) underlined |= c.kind == DrawKind::Text && c.underline;
+  EXPECT_TRUE(underlined);
+  EXPECT_GT(differing(plain, link), 40);
+  EXPECT_LT(differing(plain, link), 400);
+  const std::vector<Px> plain_again = probe("Kaptan", true);
+  EXPECT_EQ(differing(plain, plain_again), 0);
+}
+
+TEST_F(ScreenshotTest, WorldSpaceLabelsHaveFractionalSizes) {
+  // A name above a ship, in world units: 0.5 units high, which the camera shows 18 pixels high.
+  GameObject& canvas = scene_->create_object("ShipCanvas");
+  canvas.set_position({-3, 2, 0});
+  canvas.rect().size = {4, 1};
+  canvas.add_component<Canvas>().set_render_mode(Canvas::RenderMode::WorldSpace);
+  GameObject& name = scene_->create_object("OyuncuAdi", &canvas);
+  name.rect().anchor_min = {0, 0};
+  name.rect().anchor_max = {1, 1};
+  name.rect().size = {0, 0};
+  Label& label = name.add_component<Label>();
+  label.set_font_size(0.5f);
+  label.set_alignment(TextAnchor::MiddleCenter);
+  label.set_text("Kaptan Ali");
+  runner_->step();
+
+  // Laid out as one line of about the width the real font gives at 18 pixels.
+  const float world_width = label.preferred_width();
+  const float pixels_per_unit = kH / 10.0f;
+  const float width_at_18 = fe_->measurer().advance("Kaptan Ali", FontSpec{18, false, false});
+  EXPECT_NEAR(world_width * pixels_per_unit, width_at_18, width_at_18 * 0.1f);
+  EXPECT_NEAR(fe_->measurer().line_height(0.5f) * pixels_per_unit, fe_->measurer().line_height(18), 2);
+
+  // Drawn at 18 pixels, centred in the canvas's rect.
+  const DrawCommand* run = nullptr;
+  for (const DrawCommand& c : runner_->last_frame().commands())
+    if (c.kind == DrawKind::Text && c.text == "Kaptan Ali") run = &c;
+  ASSERT_NE(run, nullptr);
+  EXPECT_NEAR(run->font_size, 18, 0.5f);
+  Rect r;
+  ASSERT_TRUE(screen_rect(name, r));
+  EXPECT_NEAR(run->rect.center().x, r.center().x, 3);
+  EXPECT_NEAR(run->rect.w, width_at_18, width_at_18 * 0.1f);
 }
 
 }  // namespace

@@ -1,0 +1,305 @@
+#include "app/client_script.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "platform/scene/scene.h"
+#include "platform/sdl/scene_runner.h"
+#include "platform/sdl/sdl_front_end.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace app {
+namespace {
+
+using Kind = ScriptStep::Kind;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr double kDefaultTimeout = 10;
+constexpr double kMaxSeconds = 3600;
+constexpr auto kFrameTime = std::chrono::microseconds(16667);
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word of `rest`.
+std::string_view next_word(std::string_view& rest) {
+  rest = trim(rest);
+  size_t end = rest.find_first_of(" \t");
+  std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view() : trim(rest.substr(end));
+  return word;
+}
+
+bool parse_seconds(std::string_view text, double& out) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !(v >= 0) || v > kMaxSeconds) return false;
+  out = v;
+  return true;
+}
+
+// Code points of UTF-8 text (continuation bytes are not counted).
+int code_points(std::string_view utf8) {
+  int n = 0;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+std::string one_line(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c != '\r') out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::string* error) {
+  std::vector<ScriptStep> steps;
+  int line_no = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    ++line_no;
+    const size_t nl = std::min(text.find('\n', pos), text.size());
+    const std::string_view line = trim(text.substr(pos, nl - pos));
+    pos = nl + 1;
+    if (line.empty() || line.front() == '#') continue;
+    auto fail = [&](const std::string& why) -> std::optional<std::vector<ScriptStep>> {
+      if (error) *error = "line " + std::to_string(line_no) + ": " + why;
+      return std::nullopt;
+    };
+    std::string_view rest = line;
+    const std::string_view command = next_word(rest);
+    ScriptStep s;
+    s.line = line_no;
+    if (command == "click" || command == "report" || command == "screenshot") {
+      s.kind = command == "click" ? Kind::Click : command == "report" ? Kind::Report : Kind::Screenshot;
+      s.path = std::string(rest);  // names may hold spaces
+      if (s.path.empty()) return fail(std::string(command) + " needs " + (s.kind == Kind::Screenshot ? "a file" : "a path"));
+    } else if (command == "type") {
+      s.kind = Kind::Type;
+      s.path = std::string(next_word(rest));
+      if (s.path.empty()) return fail("type needs a path and a text");
+      s.text = std::string(rest);
+    } else if (command == "wait") {
+      s.kind = Kind::Wait;
+      if (!parse_seconds(next_word(rest), s.seconds) || !rest.empty())
+        return fail("wait needs a number of seconds from 0 to 3600");
+    } else if (command == "wait-active" || command == "wait-inactive") {
+      s.kind = command == "wait-active" ? Kind::WaitActive : Kind::WaitInactive;
+      s.seconds = kDefaultTimeout;
+      // The path, and a time-out when the last word is a number.
+      const size_t cut = rest.find_last_of(" \t");
+      if (cut != std::string_view::npos && parse_seconds(rest.substr(cut + 1), s.seconds)) {
+        rest = trim(rest.substr(0, cut));
+      }
+      s.path = std::string(rest);
+      if (s.path.empty() || s.path.front() != '/') return fail(std::string(command) + " needs a path from a root (/...)");
+    } else if (command == "quit") {
+      s.kind = Kind::Quit;
+      if (!rest.empty()) return fail("quit takes nothing");
+    } else {
+      return fail("unknown command " + std::string(command));
+    }
+    steps.push_back(std::move(s));
+  }
+  return steps;
+}
+
+bool ScriptPlayer::play(const std::vector<ScriptStep>& steps, std::string* error) {
+  for (const ScriptStep& s : steps) {
+    if (runner_.done() || s.kind == Kind::Quit) return true;
+    std::string why;
+    if (!run_step(s, why)) {
+      if (runner_.done()) return true;  // the game ended while the step waited
+      if (error) *error = "line " + std::to_string(s.line) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
+  switch (s.kind) {
+    case Kind::Click: {
+      platform::GameObject* target = shown_object(s.path, why);
+      return target && click(*target, why);
+    }
+    case Kind::Type: return type(s, why);
+    case Kind::Wait:
+      run_for(s.seconds, [] { return false; });
+      return true;
+    case Kind::WaitActive:
+    case Kind::WaitInactive: {
+      const platform::GameObject* obj = scene_.find(s.path);
+      if (!obj) {
+        why = "no object " + s.path;
+        return false;
+      }
+      const bool want = s.kind == Kind::WaitActive;
+      // Looked up again each frame: the object may be destroyed meanwhile (then it is hidden).
+      if (run_for(s.seconds, [&] {
+            const platform::GameObject* o = scene_.find(s.path);
+            return (o && o->active_in_hierarchy()) == want;
+          }))
+        return true;
+      why = s.path + (want ? " was not shown" : " was not hidden") + " within the time-out";
+      return false;
+    }
+    case Kind::Screenshot:
+      if (fe_.save_screenshot(s.path)) return true;
+      why = "cannot write " + s.path;
+      return false;
+    case Kind::Report: report(s.path); return true;
+    case Kind::Quit: return true;
+  }
+  return true;
+}
+
+platform::GameObject* ScriptPlayer::shown_object(const std::string& path, std::string& why) {
+  platform::GameObject* obj = scene_.find(path);
+  platform::Rect r;
+  if (!obj) why = "no object " + path;
+  else if (!obj->active_in_hierarchy()) why = path + " is not shown";
+  else if (!platform::screen_rect(*obj, r) || r.w <= 0 || r.h <= 0) why = path + " has no rect on screen";
+  else return obj;
+  return nullptr;
+}
+
+bool ScriptPlayer::click(platform::GameObject& target, std::string& why) {
+  platform::Rect r;
+  if (!platform::screen_rect(target, r)) {
+    why = "no rect on screen";
+    return false;
+  }
+  // Screen pixels (y up) to window coordinates (y down), as the input mapping reads them back.
+  const platform::Vec2 out = fe_.screen_size();
+  int ww = static_cast<int>(out.x), wh = static_cast<int>(out.y);
+  if (SDL_Window* w = fe_.window()) SDL_GetWindowSize(w, &ww, &wh);
+  const platform::Vec2 c = r.center();
+  const int x = static_cast<int>(std::floor(c.x * static_cast<float>(ww) / out.x));
+  const int y = static_cast<int>(std::floor((out.y - c.y) * static_cast<float>(wh) / out.y));
+  const Uint32 window_id = fe_.window() ? SDL_GetWindowID(fe_.window()) : 0;
+
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = window_id;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+    e = SDL_Event{};
+    e.type = type;
+    e.button.windowID = window_id;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    frame();  // press and release in frames of their own, as a hand does
+  }
+  return true;
+}
+
+bool ScriptPlayer::type(const ScriptStep& s, std::string& why) {
+  platform::GameObject* obj = shown_object(s.path, why);
+  if (!obj) return false;
+  auto* field = obj->get_component<platform::InputField>();
+  if (!field) {
+    why = s.path + " is not a text field";
+    return false;
+  }
+  if (!click(*obj, why)) return false;
+  if (!field->is_focused()) {
+    why = s.path + " did not take the keyboard";
+    return false;
+  }
+  // Clear what the field holds (remembered names, for one), then type in chunks that fit SDL's
+  // text event, cut at character boundaries.
+  for (int i = code_points(field->text()); i > 0; --i) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+  }
+  std::string_view rest = s.text;
+  while (!rest.empty()) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    size_t n = std::min(rest.size(), sizeof(e.text.text) - 1);
+    while (n < rest.size() && n > 0 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) --n;
+    rest.copy(e.text.text, n);
+    e.text.text[n] = '\0';
+    e.text.windowID = fe_.window() ? SDL_GetWindowID(fe_.window()) : 0;
+    SDL_PushEvent(&e);
+    rest.remove_prefix(n);
+  }
+  frame();
+  if (field->text() != s.text) {
+    why = s.path + " took " + std::to_string(code_points(field->text())) + " of " +
+          std::to_string(code_points(s.text)) + " characters";
+    return false;
+  }
+  return true;
+}
+
+void ScriptPlayer::frame() {
+  const auto start = SteadyClock::now();
+  runner_.step();
+  // Paced to about 60 frames a second also headless, so that waits are real time for the
+  // network while game time moves in fixed steps.
+  std::this_thread::sleep_until(start + kFrameTime);
+}
+
+template <class Until>
+bool ScriptPlayer::run_for(double seconds, Until until) {
+  const auto end = SteadyClock::now() + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
+  for (;;) {
+    if (until()) return true;
+    if (runner_.done() || SteadyClock::now() >= end) return false;
+    frame();
+  }
+}
+
+void ScriptPlayer::report(const std::string& path) {
+  const platform::GameObject* obj = scene_.find(path);
+  if (!obj) {
+    std::printf("report %s missing\n", path.c_str());
+    std::fflush(stdout);
+    return;
+  }
+  platform::Rect r;
+  const bool active = obj->active_in_hierarchy();
+  if (!platform::screen_rect(*obj, r)) r = {};
+  std::string text;
+  {
+    if (const auto* field = obj->get_component<platform::InputField>()) {
+      text = field->content_type() == platform::InputField::ContentType::Password
+                 ? std::string(static_cast<size_t>(code_points(field->text())), '*')
+                 : field->text();
+    } else if (const auto* label = obj->get_component<platform::Label>()) {
+      text = label->text();
+    }
+  }
+  std::printf("report %s active=%d rect=%.0f %.0f %.0f %.0f text=%s\n", path.c_str(), active ? 1 : 0, r.x, r.y,
+              r.w, r.h, one_line(text).c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace app

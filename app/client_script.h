@@ -1,0 +1,76 @@
+#pragma once
+// Scripted input for the client (--script FILE): drives the real program through the same road as
+// a player, SDL events into the front end's input mapping, so tests and demos can sign in, open
+// panels and take screenshots without a person at the keyboard. One command a line; '#' starts a
+// comment line; paths are scene paths from a root ("/LoginCanvas/GirisYapPanel/GirisYapButton")
+// and, except in `type`, may hold spaces.
+//
+//   click PATH                  mouse press and release on the middle of the object's rect
+//   type PATH TEXT              click the text field, clear it, type TEXT (the rest of the line)
+//   wait SECONDS                let the game run that long (real time, also headless)
+//   wait-active PATH [SECONDS]  run until the object is shown (default time-out 10 s)
+//   wait-inactive PATH [SECONDS] run until the object is hidden
+//   screenshot FILE             write the current frame to a PNG file
+//   report PATH                 print "report PATH active=0|1 rect=X Y W H text=TEXT" to stdout
+//                               (screen pixels, origin bottom left; a password field shows '*'),
+//                               or "report PATH missing"
+//   quit                        end the run (the end of the script ends it too)
+//
+// A step that cannot be done (no such object, not shown, time-out) ends the run with a message
+// naming the line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class GameObject;
+class Scene;
+class SdlFrontEnd;
+class SdlSceneRunner;
+}  // namespace platform
+
+namespace app {
+
+struct ScriptStep {
+  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, Screenshot, Report, Quit };
+  Kind kind = Kind::Quit;
+  std::string path;  // object path, or the file of a screenshot
+  std::string text;  // what `type` types
+  double seconds = 0;
+  int line = 0;
+};
+
+// Reads a script; on a mistake returns nothing and sets `error` to "line N: reason".
+std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::string* error);
+
+// Plays steps against a running client, stepping its frames.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(platform::SdlFrontEnd& front_end, platform::Scene& scene, platform::SdlSceneRunner& runner)
+      : fe_(front_end), scene_(scene), runner_(runner) {}
+
+  // Plays every step in order. False, with `error` set to "line N: reason", at the first step
+  // that fails. A run that ends early (the window closed, the game quit) stops the script
+  // without an error.
+  bool play(const std::vector<ScriptStep>& steps, std::string* error);
+
+ private:
+  bool run_step(const ScriptStep& step, std::string& why);
+  // The object at `path`, shown, with its rect on screen.
+  platform::GameObject* shown_object(const std::string& path, std::string& why);
+  bool click(platform::GameObject& target, std::string& why);
+  bool type(const ScriptStep& step, std::string& why);
+  // Steps frames, paced to real time, until `seconds` passed or `until` holds.
+  template <class Until>
+  bool run_for(double seconds, Until until);
+  void frame();
+  void report(const std::string& path);
+
+  platform::SdlFrontEnd& fe_;
+  platform::Scene& scene_;
+  platform::SdlSceneRunner& runner_;
+};
+
+}  // namespace app

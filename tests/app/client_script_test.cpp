@@ -1,0 +1,87 @@
+// Reading client scripts: every command with its arguments, comments and blank lines, and the
+// mistakes that stop a script before it runs, named by line.
+
+#include "app/client_script.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+TEST(ClientScript, ReadsEveryCommand) {
+  const char* text =
+      "# sign in\n"
+      "\n"
+      "type /LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField  Kaptan Ali  \r\n"
+      "type /Canvas/Field\n"
+      "click /LoginCanvas/GirisYapPanel/GirisYapButton\n"
+      "  wait 2.5\n"
+      "wait-active /Canvas/OyunIciPanel\n"
+      "wait-inactive /LoginCanvas/Main Panel 4\n"
+      "screenshot out dir/hud.png\n"
+      "report /Canvas/OyunIciPanel/AndroidSurumUi/WinMapText\n"
+      "quit";
+  std::string error;
+  auto steps = parse_script(text, &error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 9u);
+  const auto& s = *steps;
+  EXPECT_EQ(s[0].kind, Kind::Type);
+  EXPECT_EQ(s[0].path, "/LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField");
+  EXPECT_EQ(s[0].text, "Kaptan Ali");  // inner spaces kept, the ends trimmed
+  EXPECT_EQ(s[0].line, 3);
+  EXPECT_EQ(s[1].text, "");  // typing nothing clears the field
+  EXPECT_EQ(s[2].kind, Kind::Click);
+  EXPECT_EQ(s[3].kind, Kind::Wait);
+  EXPECT_DOUBLE_EQ(s[3].seconds, 2.5);
+  EXPECT_EQ(s[4].kind, Kind::WaitActive);
+  EXPECT_DOUBLE_EQ(s[4].seconds, 10);  // the default time-out
+  EXPECT_EQ(s[5].kind, Kind::WaitInactive);
+  EXPECT_EQ(s[5].path, "/LoginCanvas/Main Panel");
+  EXPECT_DOUBLE_EQ(s[5].seconds, 4);
+  EXPECT_EQ(s[6].kind, Kind::Screenshot);
+  EXPECT_EQ(s[6].path, "out dir/hud.png");
+  EXPECT_EQ(s[7].kind, Kind::Report);
+  EXPECT_EQ(s[7].line, 10);
+  EXPECT_EQ(s[8].kind, Kind::Quit);
+}
+
+TEST(ClientScript, RefusesMistakesNamingTheLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump /A", "line 1: unknown command jump"},
+      {"click", "line 1: click needs a path"},
+      {"# note\nscreenshot", "line 2: screenshot needs a file"},
+      {"type", "line 1: type needs a path and a text"},
+      {"wait", "line 1: wait needs a number of seconds from 0 to 3600"},
+      {"wait 2s", "line 1: wait needs a number of seconds from 0 to 3600"},
+      {"wait -1", "line 1: wait needs a number of seconds from 0 to 3600"},
+      {"wait nan", "line 1: wait needs a number of seconds from 0 to 3600"},
+      {"wait 1e9", "line 1: wait needs a number of seconds from 0 to 3600"},
+      {"wait-active", "line 1: wait-active needs a path from a root (/...)"},
+      {"wait-inactive 5", "line 1: wait-inactive needs a path from a root (/...)"},
+      {"wait-active Canvas/A", "line 1: wait-active needs a path from a root (/...)"},
+      {"quit now", "line 1: quit takes nothing"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parse_script(c.text, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(ClientScript, EmptyScriptsHaveNoSteps) {
+  for (const char* text : {"", "\n\n", "# only a note\n   \n"}) {
+    auto steps = parse_script(text, nullptr);
+    ASSERT_TRUE(steps) << text;
+    EXPECT_TRUE(steps->empty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace app
