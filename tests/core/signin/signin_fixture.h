@@ -144,10 +144,21 @@ struct SigninFixture {
   }
   static std::string t(std::string_view key) { return shell_text(key); }
 
+  // Closes the notice popup the way a player does, when one is up.
+  void dismiss_notice() {
+    if (shown("/PopupCanvas/MobilBildirimPaneli")) ui.click("/PopupCanvas/MobilBildirimPaneli/TamamButton");
+  }
+  // Empties the input field at `path`, then types into it as a player does (a notice on top
+  // is closed first).
+  void retype(std::string_view path, std::string_view text) {
+    dismiss_notice();
+    if (auto* field = ui.at(path).get_component<platform::InputField>()) field->set_text("");
+    ui.type_into(path, text);
+  }
   // Types the login and presses the button.
   void sign_in(std::string_view name, std::string_view password, bool remember = false) {
-    ui.type_into(login("GirisYapKullaniciAdiInputField"), name);
-    ui.type_into(login("GirisYapSifreInputField"), password);
+    retype(login("GirisYapKullaniciAdiInputField"), name);
+    retype(login("GirisYapSifreInputField"), password);
     if (menu().BeniHatirla->is_on() != remember) ui.click(login("BeniHatirla"));
     ui.click(login("GirisYapButton"));
   }
