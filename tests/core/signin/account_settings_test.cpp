@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/account_settings.h"
 #include "signin_fixture.h"
 
@@ -42,10 +44,12 @@ TEST(AccountPages, EachTabShowsItsPageAndMarksItsLabelGreen) {
                              &f.label(mm.AyarlarMailDegistirmePaneliAcButtonText, "MailTab"),
                              &f.label(mm.AyarlarHesapSilmePaneliAcButtonText, "HesapSilTab")};
   const char* keys[] = {"KullaniciAdiAyarlar", "SifreDegistir", "MailDegistir", "HesapSil"};
-  void (MenuManager::*open[])() = {&MenuManager::AyarlarIsimDegistirmePaneliAc, &MenuManager::AyarlarSifreDegistirmePaneliAc,
-                                   &MenuManager::AyarlarMailDegistirmePaneliAc, &MenuManager::AyarlarHesapSilmePaneliAc};
+  const std::function<void()> open[] = {[&] { mm.AyarlarIsimDegistirmePaneliAc(); },
+                                        [&] { mm.AyarlarSifreDegistirmePaneliAc(); },
+                                        [&] { mm.AyarlarMailDegistirmePaneliAc(); },
+                                        [&] { mm.AyarlarHesapSilmePaneliAc(); }};
   for (int chosen = 0; chosen < 4; ++chosen) {
-    (mm.*open[chosen])();
+    open[chosen]();
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(pages[i]->active_self(), i == chosen) << chosen << " " << i;
       const std::string plain = f.t(keys[i]);
