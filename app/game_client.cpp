@@ -57,8 +57,11 @@ bool GameClient::compose(std::string* error) {
 }
 
 void GameClient::connect() {
-  // The connection to the game server (host, port and CA file from the command line, else from
-  // the settings) comes from core/client_network; it fills services_.services.session.
+  // Host, port and CA file from the command line, else from the settings.
+  network_ = std::make_unique<game::ClientNetwork>(
+      scene_, loop_, composition_->registry, assets_dir_, services_.services,
+      game::connection_settings(services_.prefs.get(), options_.host, options_.port, options_.ca_file));
+  network_->start();
 }
 
 int GameClient::run() {

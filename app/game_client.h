@@ -12,6 +12,7 @@
 
 #include "app/client_script.h"
 #include "app/command_line.h"
+#include "core/client_network.h"
 #include "core/game_composition.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/wall_clock.h"
@@ -39,6 +40,7 @@ class GameClient {
   platform::Scene& scene() { return scene_; }
   platform::FrameLoop& loop() { return loop_; }
   platform::SdlSceneRunner& runner() { return *runner_; }
+  game::ClientNetwork& network() { return *network_; }
   const ClientOptions& options() const { return options_; }
 
  private:
@@ -57,6 +59,7 @@ class GameClient {
   std::unique_ptr<game::Composition> composition_;
   platform::Scene scene_;
   platform::FrameLoop loop_{scene_, clock_};
+  std::unique_ptr<game::ClientNetwork> network_;  // goes before the scene, whose objects it spawned
   std::unique_ptr<platform::SdlSceneRunner> runner_;
 };
 

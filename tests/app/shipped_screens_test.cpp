@@ -1,9 +1,13 @@
-// The client program in process, headless, on the shipped scene: the first start shows the user
-// agreement; once it is accepted (a scripted click through the input mapping) the login screen's
-// labels are drawn where the scene puts them, read from the scene at run time.
+// The client program in process, headless, on the shipped scene, pointed at a port where no
+// server listens: the first start tells that the server cannot be reached and shows the user
+// agreement; once both are dismissed (scripted clicks through the input mapping) the login
+// screen's labels are drawn where the scene puts them, read from the scene at run time.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,9 +35,40 @@ int ink_in(SDL_Surface* s, const platform::Rect& r) {
   return count_differing(s, int(r.x), int(r.y), int(r.w), int(r.h), background, 40);
 }
 
+// A loopback port that refuses connections for as long as this lives: bound, never listening.
+class RefusingPort {
+ public:
+  RefusingPort() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+      port_ = ntohs(a.sin_port);
+  }
+  ~RefusingPort() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+constexpr const char* kDismissNotice =
+    "wait-active /PopupCanvas/MobilBildirimPaneli 5\n"
+    "click /PopupCanvas/MobilBildirimPaneli/TamamButton\n"
+    "wait-inactive /PopupCanvas/MobilBildirimPaneli 5\n";
+
 class ShippedScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_GT(refusing_.port(), 0);
     // The settings file of a first start, in a folder of this test's own.
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1), 0);
     ClientOptions o;
@@ -41,6 +76,8 @@ class ShippedScreensTest : public ::testing::Test {
     o.width = kW;
     o.height = kH;
     o.assets_dir = NAVAL_ASSETS_DIR;
+    o.host = "127.0.0.1";
+    o.port = refusing_.port();
     std::string error;
     client_ = GameClient::open(o, &error);
     ASSERT_TRUE(client_) << error;
@@ -76,6 +113,7 @@ class ShippedScreensTest : public ::testing::Test {
   }
   bool drawn(std::string_view text) const { return run_of(text) != nullptr; }
 
+  RefusingPort refusing_;
   test_support::TempFolder config_{"naval-client-config"};
   test_support::TempFolder shots_{"naval-client-shots"};
   std::unique_ptr<GameClient> client_;
@@ -83,8 +121,13 @@ class ShippedScreensTest : public ::testing::Test {
 };
 
 TEST_F(ShippedScreensTest, FirstStartShowsTheAgreementThenTheLoginScreen) {
-  play("wait 0.1");
+  play("wait-active /PopupCanvas/MobilBildirimPaneli 5");
   EXPECT_TRUE(shown("/LoginCanvas/KullaniciSozlesmesiPanel"));
+  const auto* notice =
+      client_->scene().find("/PopupCanvas/MobilBildirimPaneli/MesajText")->get_component<platform::Label>();
+  EXPECT_FALSE(notice->text().empty());
+  EXPECT_TRUE(drawn(notice->text()));
+  play(kDismissNotice);
 
   play("click /LoginCanvas/KullaniciSozlesmesiPanel/KabulEtButton\n"
        "wait-inactive /LoginCanvas/KullaniciSozlesmesiPanel 2\n"
@@ -132,6 +175,7 @@ TEST_F(ShippedScreensTest, FirstStartShowsTheAgreementThenTheLoginScreen) {
 }
 
 TEST_F(ShippedScreensTest, TypedFieldsShowTheirTextAndThePasswordMasked) {
+  play(kDismissNotice);
   play("click /LoginCanvas/KullaniciSozlesmesiPanel/KabulEtButton\n"
        "type /LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField Kaptan Şükrü\n"
        "type /LoginCanvas/GirisYapPanel/GirisYapSifreInputField gizli\n"
