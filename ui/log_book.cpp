@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/scroll_view.h"
 #include "ui/menu_manager.h"
 
 namespace {
@@ -90,11 +91,13 @@ void MenuManager::SendMessageToSeyirDefteri(const std::string& text) {
   seyirDefteriMessageList.push_back(std::move(message));
   trim_mini_log();
 
-  // The scroll view includes the new line in this frame.
+  // The scroll view includes the new line in this frame and shows it (the newest line is at the
+  // bottom).
   platform::LayoutRebuilder::force_rebuild(*content);
   platform::GameObject* view = seyirDefteriScrollView.get();
-  if (auto* visibility = view ? view->get_component<MiniSeyirDefteriGorunurlukKontrolu>() : nullptr)
-    visibility->GorunurlukZamaniGuncelle();
+  if (!view) return;
+  if (auto* scroll = view->get_component<platform::ScrollView>()) scroll->set_vertical_normalized_position(0);
+  if (auto* visibility = view->get_component<MiniSeyirDefteriGorunurlukKontrolu>()) visibility->GorunurlukZamaniGuncelle();
 }
 
 void MenuManager::trim_mini_log() {

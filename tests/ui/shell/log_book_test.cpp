@@ -3,6 +3,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_view.h"
 #include "tests/ui/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -64,6 +65,8 @@ TEST(LogBook, MiniLogKeepsABoundedNumberOfLines) {
   EXPECT_NE(f.menu().seyirDefteriMessageList.front().text.find("satir 10"), std::string::npos);
   EXPECT_EQ(f.menu().seyirDefteriPanel->child(0)->get_component<platform::Label>()->text(),
             f.menu().seyirDefteriMessageList.front().text);
+  // The view shows the newest line, at the bottom.
+  EXPECT_FLOAT_EQ(f.ui.component<platform::ScrollView>(kMiniLog).vertical_normalized_position(), 0);
 }
 
 TEST(LogBook, MiniLogFadesOutTwentySecondsAfterItsLastLine) {
