@@ -118,6 +118,8 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
 }
 
 bool ScriptPlayer::play(const std::vector<ScriptStep>& steps, std::string* error) {
+  // The game starts, and lays its screens out, in the first frame.
+  if (runner_.frames() == 0) frame();
   for (const ScriptStep& s : steps) {
     if (runner_.done() || s.kind == Kind::Quit) return true;
     std::string why;
