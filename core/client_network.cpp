@@ -140,6 +140,8 @@ void ClientNetwork::on_event(const platform::net::SessionEvent& event) {
 }
 
 void ClientNetwork::each_frame() {
+  // Shown after the frame's updates, so that the interface and its language have started.
+  if (status_pending_) show_status();
   if (!pending_notice_.empty()) {
     if (MenuManager* mm = MenuManager::menuManager) {
       mm->BildirimOlustur(shell_text("sistembildirimbaslik"), shell_text(pending_notice_));
@@ -150,9 +152,15 @@ void ClientNetwork::each_frame() {
 }
 
 void ClientNetwork::set_status(std::string_view key) {
+  status_key_ = key;
+  status_pending_ = true;
+}
+
+void ClientNetwork::show_status() {
+  status_pending_ = false;
   platform::GameObject* o = scene_.find(kStatusLabel);
   platform::Label* label = o ? o->get_component<platform::Label>() : nullptr;
-  if (label) label->set_text(key.empty() ? std::string() : shell_text(key));
+  if (label) label->set_text(status_key_.empty() ? std::string() : shell_text(status_key_));
 }
 
 }  // namespace game

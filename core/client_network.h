@@ -89,7 +89,9 @@ class ClientNetwork {
   void connect();
   void on_event(const platform::net::SessionEvent& event);
   void each_frame();
+  // The login screen's connection line: set from events, shown in the frame step.
   void set_status(std::string_view key);
+  void show_status();
   bool signed_in() const;
 
   platform::Scene& scene_;
@@ -105,6 +107,8 @@ class ClientNetwork {
   std::string last_reason_;
   // A notice (text key) to show once the interface has started; empty for none.
   std::string pending_notice_;
+  std::string status_key_;
+  bool status_pending_ = false;
   // The last failure already told the player; retries of the same outage stay quiet.
   bool outage_told_ = false;
 };
