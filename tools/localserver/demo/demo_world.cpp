@@ -193,7 +193,13 @@ void on_referral(World& w, LocalServer& s, const Request& r) {
   }
 }
 
+// Accepted only for a signed-in player: the answer, then the player object goes, which ends the
+// client.
 void on_exit(World& w, LocalServer& s, const Request& r) {
+  if (!w.account_of(r.connection)) {
+    reply(s, r, "TargetOyuncuOyunuKapatmaDonusSunucuya", {int32_t{0}});
+    return;
+  }
   reply(s, r, "TargetOyuncuOyunuKapatmaDonusSunucuya", {int32_t{1}});
   w.signed_in.erase(r.connection);
   s.destroy(r.net_id);
