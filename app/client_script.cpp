@@ -144,19 +144,18 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
       return true;
     case Kind::WaitActive:
     case Kind::WaitInactive: {
-      const platform::GameObject* obj = scene_.find(s.path);
-      if (!obj) {
-        why = "no object " + s.path;
-        return false;
-      }
       const bool want = s.kind == Kind::WaitActive;
-      // Looked up again each frame: the object may be destroyed meanwhile (then it is hidden).
+      // Looked up each frame: the object may come (spawned by the server) or go (destroyed, which
+      // counts as hidden).
+      bool seen = false;
       if (run_for(s.seconds, [&] {
             const platform::GameObject* o = scene_.find(s.path);
+            seen |= o != nullptr;
             return (o && o->active_in_hierarchy()) == want;
           }))
         return true;
-      why = s.path + (want ? " was not shown" : " was not hidden") + " within the time-out";
+      why = !seen ? "no object " + s.path + " within the time-out"
+                  : s.path + (want ? " was not shown" : " was not hidden") + " within the time-out";
       return false;
     }
     case Kind::Screenshot:

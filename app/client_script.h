@@ -8,8 +8,8 @@
 //   click PATH                  mouse press and release on the middle of the object's rect
 //   type PATH TEXT              click the text field, clear it, type TEXT (the rest of the line)
 //   wait SECONDS                let the game run that long (real time, also headless)
-//   wait-active PATH [SECONDS]  run until the object is shown (default time-out 10 s)
-//   wait-inactive PATH [SECONDS] run until the object is hidden
+//   wait-active PATH [SECONDS]  run until the object is there and shown (default time-out 10 s)
+//   wait-inactive PATH [SECONDS] run until the object is hidden or gone
 //   screenshot FILE             write the current frame to a PNG file
 //   report PATH                 print "report PATH active=0|1 rect=X Y W H text=TEXT" to stdout
 //                               (screen pixels, origin bottom left; a password field shows '*'),

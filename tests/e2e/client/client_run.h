@@ -1,0 +1,160 @@
+#pragma once
+// naval-localserver (demo world) and naval-client as child processes: the server on a free port
+// with its data in a fresh folder, the client pointed at it with the CA file the server printed,
+// playing a script and printing its reports (app/client_script.h), its settings in a folder of
+// the test's own.
+//
+//   ServerProcess server(folder);
+//   ClientRun run = run_client(server, folder, {"--headless"}, "click /LoginCanvas/...\nreport /Canvas");
+//   EXPECT_EQ(run.exit_code, 0);
+//   const Report* r = run.last_report("/Canvas/OyunIciPanel");
+
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/render/rect.h"
+#include "tests/e2e/child_process.h"
+
+namespace e2e_client {
+
+// The demo world's account (tools/localserver/demo/demo_login.txt).
+inline constexpr const char* kDemoUser = "kaptan";
+inline constexpr const char* kDemoPassword = "denizci42";
+
+struct ServerProcess {
+  explicit ServerProcess(const std::filesystem::path& folder) {
+    process = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{
+        NAVAL_LOCALSERVER_PATH, "--port", "0", "--data", (folder / "server").string()});
+    // Lines before these two (the network layer's own) are skipped.
+    for (int i = 0; i < 10 && (port == 0 || ca_file.empty()); ++i) {
+      std::optional<std::string> line = process->read_line(10);
+      if (!line) break;
+      const std::string listening = "listening on 127.0.0.1:", ca = "CA file: ";
+      if (line->rfind(listening, 0) == 0) port = std::atoi(line->c_str() + listening.size());
+      if (line->rfind(ca, 0) == 0) ca_file = line->substr(ca.size(), line->find(" (", ca.size()) - ca.size());
+    }
+  }
+  bool ok() const { return port > 0 && std::filesystem::exists(ca_file); }
+
+  std::unique_ptr<e2e::ChildProcess> process;
+  int port = 0;
+  std::string ca_file;
+};
+
+// One "report PATH active=A rect=X Y W H text=T" line of the client.
+struct Report {
+  std::string path;
+  bool active = false;
+  platform::Rect rect;  // screen pixels, origin bottom left
+  std::string text;
+};
+
+struct ClientRun {
+  int exit_code = -1;
+  std::vector<std::string> lines;  // everything it printed on stdout
+  std::vector<Report> reports;
+
+  const Report* last_report(const std::string& path) const {
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it)
+      if (it->path == path) return &*it;
+    return nullptr;
+  }
+};
+
+inline std::optional<Report> parse_report(const std::string& line) {
+  const std::string head = "report ";
+  if (line.rfind(head, 0) != 0) return std::nullopt;
+  const size_t active = line.find(" active=", head.size());
+  const size_t rect = line.find(" rect=", head.size());
+  const size_t text = line.find(" text=", head.size());
+  if (active == std::string::npos || rect == std::string::npos || text == std::string::npos) return std::nullopt;
+  Report r;
+  r.path = line.substr(head.size(), active - head.size());
+  r.active = line.compare(active + 8, 1, "1") == 0;
+  if (std::sscanf(line.c_str() + rect + 6, "%f %f %f %f", &r.rect.x, &r.rect.y, &r.rect.w, &r.rect.h) != 4)
+    return std::nullopt;
+  r.text = line.substr(text + 6);
+  return r;
+}
+
+// Runs a program to its end with stdout in `out_file` (at most `timeout` seconds, then it is
+// killed). Returns its exit code, or -1 when it was killed or died by a signal.
+inline int run_to_end(const std::vector<std::string>& argv, const std::filesystem::path& out_file, double timeout) {
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(127);
+    const int fd = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) ::_exit(127);
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(timeout * 1000));
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the client to its end with the script and arguments given, connected to `server`. Its
+// settings live in folder/config.
+inline ClientRun run_client(const ServerProcess& server, const std::filesystem::path& folder,
+                            std::vector<std::string> args, const std::string& script, double timeout = 90) {
+  const std::filesystem::path script_file = folder / "script.txt", out_file = folder / "client.out";
+  std::ofstream(script_file) << script;
+  std::filesystem::create_directories(folder / "config");
+  ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+
+  std::vector<std::string> argv = {NAVAL_CLIENT_PATH, "--script", script_file.string(), "--host", "127.0.0.1",
+                                   "--port", std::to_string(server.port), "--ca-file", server.ca_file};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ClientRun run;
+  run.exit_code = run_to_end(argv, out_file, timeout);
+  std::ifstream out(out_file);
+  for (std::string line; std::getline(out, line);) {
+    if (auto r = parse_report(line)) run.reports.push_back(std::move(*r));
+    run.lines.push_back(std::move(line));
+  }
+  return run;
+}
+
+// Loads a PNG the client wrote.
+struct Png {
+  explicit Png(const std::filesystem::path& path) : surface(IMG_Load(path.c_str())) {}
+  ~Png() {
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Png(const Png&) = delete;
+  Png& operator=(const Png&) = delete;
+  SDL_Surface* surface;
+};
+
+}  // namespace e2e_client
