@@ -34,7 +34,11 @@ void Kordinat::late_update() {
   platform::GameObject* element = uiElement.get();
   platform::GameObject* target = targetObject.get();
   if (!ship || !element || !target || !mainCamera) return;
-  const Player* player = ship->get_component<Player>();
+  if (ship_ != ship) {
+    ship_ = ship;
+    ship_player_ = ship->get_component<Player>();
+  }
+  const Player* player = ship_player_.get();
   platform::Rect r;
   if (!platform::screen_rect(*element, r)) return;
   const platform::Vec2 pivot = element->rect().pivot;

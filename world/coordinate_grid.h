@@ -17,6 +17,8 @@ class Fields;
 class GameObject;
 }  // namespace platform
 
+class Player;
+
 class Kordinat final : public platform::ComponentOf<Kordinat> {
  public:
   // After the drag camera's step of the same frame.
@@ -36,6 +38,11 @@ class Kordinat final : public platform::ComponentOf<Kordinat> {
 
  protected:
   void late_update() override;
+
+ private:
+  // My ship and its Player, looked up again only when my ship changes.
+  platform::Handle<platform::GameObject> ship_;
+  platform::Handle<Player> ship_player_;
 };
 
 class HaritaKontrol final : public platform::ComponentOf<HaritaKontrol> {};
