@@ -159,6 +159,8 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
       return false;
     }
     case Kind::Screenshot:
+      fe_.capture_next_frame();  // a window's frame is kept before it is shown
+      frame();
       if (fe_.save_screenshot(s.path)) return true;
       why = "cannot write " + s.path;
       return false;

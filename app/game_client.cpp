@@ -73,6 +73,11 @@ int GameClient::run() {
       if (!options_.screenshot.empty()) front_end_->save_screenshot(options_.screenshot);
       return 3;
     }
+  } else if (!options_.screenshot.empty() && options_.frames > 0) {
+    // The last frame is the one written; a window's frame is kept before it is shown.
+    runner_->run(options_.frames - 1);
+    front_end_->capture_next_frame();
+    if (!runner_->done()) runner_->step();
   } else {
     runner_->run(options_.frames);
   }

@@ -115,18 +115,23 @@ void SdlFrontEnd::poll_events(Input& input) {
 
 void SdlFrontEnd::render(const DrawList& list) {
   drawer_->draw(list);
-  if (window_) SDL_RenderPresent(renderer_);
+  if (!window_) return;
+  if (capture_) {
+    captured_ = read_renderer_pixels(renderer_);
+    capture_ = false;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 bool SdlFrontEnd::save_screenshot(const std::string& path) {
-  if (target_) {
-    if (IMG_SavePNG(target_, path.c_str()) != 0) {
-      console::error("screenshot: cannot write " + path + ": " + IMG_GetError());
-      return false;
-    }
-    return true;
+  if (target_) return save_png(target_, path);
+  if (captured_) {
+    const bool ok = save_png(captured_.get(), path);
+    captured_.reset();  // never written again in place of a later frame
+    return ok;
   }
-  return save_renderer_png(renderer_, path);
+  SdlSurfacePtr frame = read_renderer_pixels(renderer_);
+  return frame && save_png(frame.get(), path);
 }
 
 void SdlFrontEnd::set_fullscreen(bool on) {

@@ -55,7 +55,11 @@ class SdlFrontEnd {
 
   // Draws the list and shows it (windowed) or keeps it in the off-screen surface (headless).
   void render(const DrawList& list);
-  // Writes the last rendered frame to a PNG file.
+  // Windowed: the next render() keeps a copy of its frame before showing it, for
+  // save_screenshot (a shown frame cannot be read back reliably). Headless needs no call.
+  void capture_next_frame() { capture_ = true; }
+  // Writes the last rendered frame (headless) or the captured one (windowed, once; without a
+  // capture, what the window's renderer still holds) to a PNG file.
   bool save_screenshot(const std::string& path);
 
   // Whether presenting waits for the display's refresh.
@@ -91,6 +95,8 @@ class SdlFrontEnd {
   std::unique_ptr<SdlRenderer> drawer_;
   std::unique_ptr<SdlSpriteLibrary> sprites_;
   SdlInputMapper mapper_;
+  SdlSurfacePtr captured_;  // windowed: the frame kept by capture_next_frame()
+  bool capture_ = false;
   bool quit_ = false;
   bool fullscreen_ = false;
   bool vsync_ = false;

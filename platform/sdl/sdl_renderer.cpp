@@ -294,28 +294,32 @@ void SdlRenderer::evict_text() {
   std::erase_if(text_cache_, [&](const auto& kv) { return kv.second.last_frame + kTextKeepFrames < frame_; });
 }
 
-bool save_renderer_png(SDL_Renderer* renderer, const std::string& path) {
+SdlSurfacePtr read_renderer_pixels(SDL_Renderer* renderer) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
     console::error(std::string("screenshot: no output: ") + SDL_GetError());
-    return false;
+    return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     console::error(std::string("screenshot: ") + SDL_GetError());
-    return false;
+    return nullptr;
   }
-  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-  if (ok) {
-    // The frame is opaque; readbacks of some targets leave alpha at 0.
-    auto* px = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) px[y * surface->pitch + x * 4 + 3] = 255;
-    ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    console::error(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
+    return nullptr;
   }
-  if (!ok) console::error("screenshot: cannot write " + path + ": " + SDL_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  // The frame is opaque; readbacks of some targets leave alpha at 0.
+  auto* px = static_cast<Uint8*>(surface->pixels);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px[y * surface->pitch + x * 4 + 3] = 255;
+  return surface;
+}
+
+bool save_png(SDL_Surface* surface, const std::string& path) {
+  if (surface && IMG_SavePNG(surface, path.c_str()) == 0) return true;
+  console::error("screenshot: cannot write " + path + ": " + (surface ? IMG_GetError() : "no frame"));
+  return false;
 }
 
 }  // namespace platform

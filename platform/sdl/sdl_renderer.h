@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -97,7 +98,16 @@ class SdlRenderer {
   std::vector<SDL_Vertex> vertices_;
 };
 
-// Writes what the renderer holds to a PNG file; false (with a console line) on failure.
-bool save_renderer_png(SDL_Renderer* renderer, const std::string& path);
+struct SdlSurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+// A copy of what the renderer's target holds, opaque; null (with a console line) on failure.
+// Windowed, read it after drawing and before presenting: what a shown frame leaves behind is
+// not defined on every renderer.
+SdlSurfacePtr read_renderer_pixels(SDL_Renderer* renderer);
+// Writes a surface to a PNG file; false (with a console line) on failure.
+bool save_png(SDL_Surface* surface, const std::string& path);
 
 }  // namespace platform

@@ -96,12 +96,15 @@ TEST_F(WindowTest, OpensTitledResizableWindow) {
   EXPECT_FALSE(fe_->headless());
   EXPECT_STREQ(SDL_GetWindowTitle(fe_->window()), "Naval Battle");
   EXPECT_TRUE(SDL_GetWindowFlags(fe_->window()) & SDL_WINDOW_RESIZABLE);
-  runner_->run(3);
+  runner_->run(2);
   Vec2 size = fe_->screen_size();
   EXPECT_EQ(size.x, 800);
   EXPECT_EQ(size.y, 450);
 
-  // What the window shows: the green button where the canvas puts it.
+  // What the window shows: the green button where the canvas puts it, in the frame kept before
+  // it was shown.
+  fe_->capture_next_frame();
+  runner_->step();
   test_support::TempFolder shot_folder("naval-shot");
   const std::string path = (shot_folder / "shot.png").string();
   ASSERT_TRUE(fe_->save_screenshot(path));
