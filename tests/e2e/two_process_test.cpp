@@ -38,7 +38,7 @@ class LocalServerProcess : public ::testing::Test {
  protected:
   void SetUp() override {
     server = std::make_unique<ChildProcess>(std::vector<std::string>{
-        NAVAL_LOCALSERVER_PATH, "--port", "0", "--data", folder.path() + "/server"});
+        NAVAL_LOCALSERVER_PATH, "--port", "0", "--world", "echo", "--data", folder.path() + "/server"});
     ASSERT_TRUE(server->started());
     const auto first = server->read_line();
     ASSERT_TRUE(first) << "no output from naval-localserver";
@@ -104,7 +104,7 @@ TEST_F(LocalServerProcess, ClientRefusesAServerItDoesNotTrust) {
 TEST_F(LocalServerProcess, KeepsItsCertificateAcrossStarts) {
   ASSERT_EQ(server->stop(), 0);
   const auto before = std::filesystem::last_write_time(ca_file);
-  ChildProcess again({NAVAL_LOCALSERVER_PATH, "--port", "0", "--data", folder.path() + "/server"});
+  ChildProcess again({NAVAL_LOCALSERVER_PATH, "--port", "0", "--world", "echo", "--data", folder.path() + "/server"});
   ASSERT_TRUE(again.read_line());
   const auto line = again.read_line();
   ASSERT_TRUE(line);

@@ -19,16 +19,18 @@ void on_signal(int) { g_stop = 1; }
 
 void usage(std::FILE* to) {
   std::fprintf(to,
-               "usage: naval-localserver [--port N] [--data FOLDER]\n"
+               "usage: naval-localserver [--port N] [--data FOLDER] [--world NAME]\n"
                "  --port N       port on 127.0.0.1 to listen on (default 7777; 0 picks a free one)\n"
                "  --data FOLDER  where the key and the certificate live\n"
-               "                 (default $XDG_DATA_HOME/naval-localserver)\n");
+               "                 (default $XDG_DATA_HOME/naval-localserver)\n"
+               "  --world NAME   demo (default: accounts, sign-in, account pages, exit) or echo\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   localserver::Options options;
+  std::string world(localserver::kDefaultWorld);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
       options.port = static_cast<uint16_t>(*port);
     } else if (arg == "--data" && has_value) {
       options.data_folder = argv[++i];
+    } else if (arg == "--world" && has_value) {
+      world = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       usage(stdout);
       return 0;
@@ -56,9 +60,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   localserver::LocalServer server(options);
-  localserver::build_world(server);
   std::string error;
-  if (!server.start(error)) {
+  if (!localserver::build_world(server, world, error) || !server.start(error)) {
     std::fprintf(stderr, "naval-localserver: %s\n", error.c_str());
     return 1;
   }

@@ -1,10 +1,18 @@
 #include "tools/localserver/world.h"
 
+#include "tools/localserver/demo/demo_world.h"
 #include "tools/localserver/echo_world.h"
 
 namespace localserver {
 
-// For now the echo world; the game's demo world replaces it here.
-void build_world(LocalServer& server) { echo::install(server); }
+bool build_world(LocalServer& server, std::string_view name, std::string& error) {
+  if (name == "echo") {
+    echo::install(server);
+    return true;
+  }
+  if (name == "demo") return demo::install(server, demo::default_accounts_file(), error);
+  error = "unknown world \"" + std::string(name) + "\" (worlds: demo, echo)";
+  return false;
+}
 
 }  // namespace localserver

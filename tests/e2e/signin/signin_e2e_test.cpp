@@ -92,6 +92,8 @@ class SigninEndToEnd : public ::testing::Test {
     const auto second = server->read_line(5);
     ASSERT_TRUE(second && second->rfind("CA file: ", 0) == 0);
     ca_file = second->substr(9);
+    // The first start says it made the key: "CA file: PATH (new key and certificate)".
+    if (const auto note = ca_file.rfind(" (new key and certificate)"); note != std::string::npos) ca_file.resize(note);
   }
 
   // Runs naval-client --headless against the server (or the given port) with the script.
