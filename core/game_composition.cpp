@@ -4,6 +4,7 @@
 #include "core/register_core_components.h"
 #include "platform/device/console.h"
 #include "platform/device/device.h"
+#include "platform/net/register_net_components.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/res/resources.h"
@@ -25,6 +26,7 @@ constexpr const char* kAppFolder = "naval";
 void register_components(platform::ComponentRegistry& registry) {
   platform::register_render_components(registry);
   platform::register_ui_components(registry);
+  platform::net::register_net_components(registry);
   register_shell_components(registry);
   register_lang_components(registry);
   register_world_components(registry);

@@ -1,7 +1,6 @@
 #include "ui/register_shell_components.h"
 
 #include "core/game_manager.h"
-#include "platform/net/network_identity.h"
 #include "platform/scene/component_registry.h"
 #include "ui/game_manager_shell.h"
 #include "ui/log_book.h"
@@ -9,8 +8,6 @@
 
 void register_shell_components(platform::ComponentRegistry& registry) {
   add_game_manager_shell();
-  // The game manager is a networked scene object.
-  if (!registry.find("NetworkIdentity")) registry.add<platform::net::NetworkIdentity>("NetworkIdentity");
   if (!registry.find("GameManager")) registry.add<GameManager>("GameManager");
   if (!registry.find("MenuManager")) registry.add<MenuManager>("MenuManager");
   if (!registry.find("MiniSeyirDefteriGorunurlukKontrolu"))

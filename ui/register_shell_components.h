@@ -1,7 +1,7 @@
 #pragma once
 // Registers the shell's component types for scene files ("GameManager", "MenuManager",
-// "MiniSeyirDefteriGorunurlukKontrolu", and "NetworkIdentity" when no one has yet) and adds the
-// shell's feature to GameManager.
+// "MiniSeyirDefteriGorunurlukKontrolu") and adds the shell's feature to GameManager. The game
+// manager's "NetworkIdentity" comes from platform::net::register_net_components.
 
 namespace platform {
 class ComponentRegistry;
