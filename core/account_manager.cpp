@@ -66,6 +66,8 @@ void AccountManager::describe(platform::Fields& f) {
   f.handler("GirisYap", &AccountManager::GirisYap);
   f.handler("KayitOl", &AccountManager::KayitOl);
   f.handler("SifremiUnuttumButton", &AccountManager::SifremiUnuttumButton);
+  f.refs("loginScreenExtras", loginScreenExtras);
+  f.refs("inGameExtras", inGameExtras);
 }
 
 void AccountManager::start() {
@@ -205,6 +207,10 @@ void signin::login_result(Player& ship, bool girisYapilmaDurumu, platform::Vec2 
   if (mm) {
     signin::show(mm->GirisYapPanel, false);
     signin::show(mm->OyunIciPanel, true);
+  }
+  if (AccountManager* am = AccountManager::accountManager) {
+    for (auto& o : am->loginScreenExtras) signin::show(o, false);
+    for (auto& o : am->inGameExtras) signin::show(o, true);
   }
 
   // 13. The auto-rocket mode chosen earlier (its drop-down tells the server when it changes).

@@ -48,7 +48,13 @@ class AccountManager final : public platform::ComponentOf<AccountManager> {
   // The recovery page's button (core/registration.cpp).
   void SifremiUnuttumButton();
 
-  // Handlers "GirisYap", "KayitOl", "SifremiUnuttumButton".
+  // Scene objects that belong to the login screen but live outside its panel (its backdrop): hidden
+  // with the login panel at sign-in. And those that belong to the sea view but live in other
+  // canvases (the exit buttons): shown with the in-game interface.
+  std::vector<platform::Handle<platform::GameObject>> loginScreenExtras;
+  std::vector<platform::Handle<platform::GameObject>> inGameExtras;
+
+  // Handlers "GirisYap", "KayitOl", "SifremiUnuttumButton"; the two lists above.
   void describe(platform::Fields& f) override;
 
  protected:

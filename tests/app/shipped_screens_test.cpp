@@ -148,8 +148,8 @@ TEST_F(ShippedScreensTest, FirstStartShowsTheAgreementThenTheLoginScreen) {
   const char* labels[] = {
       "/LoginCanvas/GirisYapPanel/GirisYapVersionText",
       "/LoginCanvas/GirisYapPanel/Baslik",
-      "/LoginCanvas/GirisYapPanel/KullaniciAdiBaslik",
-      "/LoginCanvas/GirisYapPanel/GirisYapButton/Text",
+      "/LoginCanvas/GirisYapPanel/KullaniciAdi",
+      "/LoginCanvas/GirisYapPanel/GirisYapButton/GirisYap",
   };
   for (const char* path : labels) {
     SCOPED_TRACE(path);
