@@ -136,6 +136,12 @@ TEST(PanelSwitching, ButtonsOfTheSceneReachTheHandlers) {
   f.ui.click("/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/FiloButton");
   EXPECT_TRUE(f.shown("/Canvas/FiloPanel"));
   EXPECT_EQ(f.session.count("FiloSiralamasi"), 1);
+  // The Menu button beside an open panel folds the menu column and opens it again.
+  const char* column = "/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari";
+  f.ui.click("/Canvas/OyunIciPanel/AndroidSurumUi/MenuButton");
+  EXPECT_FALSE(f.shown(column));
+  f.ui.click("/Canvas/OyunIciPanel/AndroidSurumUi/MenuButton");
+  EXPECT_TRUE(f.shown(column));
 }
 
 TEST(PanelSwitching, ToggleHandlersFlipTheirObject) {
