@@ -8,7 +8,6 @@
 #include "core/player.h"
 #include "core/registration.h"
 #include "core/signin_handlers.h"
-#include "platform/net/network_identity.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/fields.h"
 #include "ui/menu_manager.h"
@@ -61,7 +60,6 @@ void install_signin_handlers() {
 }  // namespace
 
 void register_core_components(platform::ComponentRegistry& registry) {
-  add_once<platform::net::NetworkIdentity>(registry, "NetworkIdentity");
   add_once<Player>(registry, "Player");
   add_once<AccountManager>(registry, "AccountManager");
   add_once<KullaniciSozlesmesi>(registry, "KullaniciSozlesmesi");

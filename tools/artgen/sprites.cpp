@@ -675,7 +675,7 @@ void add_ui(std::vector<SpriteArt>& out) {
   ui("button_gold", 96, 40, 12, button(0xf4d03f, 0xb7950b, 0x7d6608));
   ui("panel", 96, 96, 24, [](Raster& r) {
     r.fill_rounded_rect(0, 0, 96, 96, 14, rgb(0x0b1a26, 0.92f));
-    r.fill_rounded_rect(3, 3, 90, 90, 12, rgb(0x1b2a3a, 0.96f));
+    r.fill_rounded_rect(3, 3, 90, 90, 12, rgb(0x1b2a3a));  // opaque: nothing shows through a panel
     r.stroke_polyline({{14, 5}, {82, 5}}, 1.5f, rgb(0xd4ac0d, 0.7f), false);
   });
   ui("panel_light", 96, 96, 24, [](Raster& r) {
