@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_composition.h"
 #include "core/game_manager.h"
 #include "core/game_services.h"
 #include "platform/render/audio_source.h"
@@ -16,9 +17,8 @@
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 #include "ui/menu_manager.h"
-#include "ui/register_lang_components.h"
-#include "ui/register_shell_components.h"
 #include "ui/settings_panel.h"
+#include "world/drag_camera.h"
 
 namespace {
 
@@ -30,8 +30,9 @@ class SettingsScene : public ::testing::Test {
     if (stored_language) prefs.set_string("language", stored_language);
     services.prefs = &prefs;
     services.resources = &resources;
-    register_shell_components(ui.registry());
-    register_lang_components(ui.registry());
+    game::register_components(ui.registry());
+    // The drag camera that the camera-scroll slider calls.
+    ui.scene().create_object("Main Camera").add_component<Kavrel>();
     platform::GameObject& managers = ui.scene().create_object("Managers");
     gm = &ui.scene().create_object("GameManager", &managers).add_component<GameManager>();
     gm->services = &services;
