@@ -11,34 +11,19 @@
 #include "platform/net/tls_transport.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/echo_client.h"
+#include "tests/support/temp_folder.h"
 
 namespace e2e {
 namespace {
 
 namespace echo = localserver::echo;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "naval-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // naval-localserver on a free port, with its data in a fresh folder.
 class LocalServerProcess : public ::testing::Test {
  protected:
   void SetUp() override {
     server = std::make_unique<ChildProcess>(std::vector<std::string>{
-        NAVAL_LOCALSERVER_PATH, "--port", "0", "--world", "echo", "--data", folder.path() + "/server"});
+        NAVAL_LOCALSERVER_PATH, "--port", "0", "--world", "echo", "--data", folder.str() + "/server"});
     ASSERT_TRUE(server->started());
     const auto first = server->read_line();
     ASSERT_TRUE(first) << "no output from naval-localserver";
@@ -61,7 +46,7 @@ class LocalServerProcess : public ::testing::Test {
     return c;
   }
 
-  TempFolder folder;
+  test_support::TempFolder folder{"naval-e2e"};
   std::unique_ptr<ChildProcess> server;
   uint16_t port = 0;
   std::string ca_file;
@@ -87,7 +72,7 @@ TEST_F(LocalServerProcess, RequestAndOwnerCallOverTls) {
 TEST_F(LocalServerProcess, ClientRefusesAServerItDoesNotTrust) {
   net::CertificateFiles other;
   std::string error;
-  ASSERT_TRUE(net::make_self_signed_certificate(folder.path() + "/other", {}, other, error)) << error;
+  ASSERT_TRUE(net::make_self_signed_certificate(folder.str() + "/other", {}, other, error)) << error;
   auto client = client_with_ca(other.certificate_file);
   ASSERT_TRUE(run_until([&] { client->step(); },
                         [&] { return client->has_event(net::SessionEventKind::ConnectFailed); }));
@@ -104,7 +89,7 @@ TEST_F(LocalServerProcess, ClientRefusesAServerItDoesNotTrust) {
 TEST_F(LocalServerProcess, KeepsItsCertificateAcrossStarts) {
   ASSERT_EQ(server->stop(), 0);
   const auto before = std::filesystem::last_write_time(ca_file);
-  ChildProcess again({NAVAL_LOCALSERVER_PATH, "--port", "0", "--world", "echo", "--data", folder.path() + "/server"});
+  ChildProcess again({NAVAL_LOCALSERVER_PATH, "--port", "0", "--world", "echo", "--data", folder.str() + "/server"});
   ASSERT_TRUE(again.read_line());
   const auto line = again.read_line();
   ASSERT_TRUE(line);

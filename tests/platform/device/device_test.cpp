@@ -12,24 +12,12 @@
 #include <thread>
 
 #include "platform/device/console.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using platform::InterfaceKind;
 
 namespace {
-
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/device_test_XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void write(const fs::path& p, const std::string& text) {
   fs::create_directories(p.parent_path());
@@ -37,7 +25,7 @@ void write(const fs::path& p, const std::string& text) {
 }
 
 TEST(NetworkInterfaces, KindFromKernelTypeAndWirelessMarks) {
-  TempDir sys;
+  test_support::TempFolder sys;
   write(sys.path() / "eth0/type", "1\n");
   write(sys.path() / "wlan0/type", "1\n");
   fs::create_directories(sys.path() / "wlan0/wireless");
@@ -136,7 +124,7 @@ class OpenUrlTest : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
-  TempDir dir_;
+  test_support::TempFolder dir_;
   fs::path opener_;
 };
 

@@ -11,7 +11,7 @@
 #include "platform/net/tls_cert.h"
 #include "platform/net/tls_transport.h"
 #include "tests/platform/net_session/link_recorder.h"
-#include "tests/platform/net_session/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform::net {
 namespace {
@@ -53,7 +53,7 @@ class Links : public ::testing::TestWithParam<const char*> {
       p->client = std::make_unique<LoopbackTransport>(hub_);
     } else {
       CertificateFiles files;
-      EXPECT_TRUE(make_self_signed_certificate(folder_.path(), {}, files, error)) << error;
+      EXPECT_TRUE(make_self_signed_certificate(folder_.str(), {}, files, error)) << error;
       auto server = std::make_unique<TlsTransport>();
       EXPECT_TRUE(server->set_server_options({files.certificate_file, files.private_key_file}, error)) << error;
       auto client = std::make_unique<TlsTransport>();
@@ -74,7 +74,7 @@ class Links : public ::testing::TestWithParam<const char*> {
   }
 
   LoopbackHub hub_;
-  testing::TempFolder folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_P(Links, MessagesArriveInOrderAndCloseReachesTheOtherEnd) {
@@ -172,11 +172,11 @@ LinkRecorder connect_to(TlsServer& server, const std::string& ca_file, const std
 }
 
 TEST(TlsClient, RefusesAServerItDoesNotTrust) {
-  testing::TempFolder folder;
-  TlsServer server(folder.path() + "/server");
+  test_support::TempFolder folder;
+  TlsServer server(folder.str() + "/server");
   CertificateFiles other;
   std::string error;
-  ASSERT_TRUE(make_self_signed_certificate(folder.path() + "/other", {}, other, error)) << error;
+  ASSERT_TRUE(make_self_signed_certificate(folder.str() + "/other", {}, other, error)) << error;
 
   ConsoleCapture capture;
   const LinkRecorder untrusted = connect_to(server, other.certificate_file, "127.0.0.1");
@@ -185,27 +185,27 @@ TEST(TlsClient, RefusesAServerItDoesNotTrust) {
   EXPECT_NE(untrusted.reason.find("is not trusted"), std::string::npos) << untrusted.reason;
 
   // The right CA file works, by IP address and by name.
-  const std::string ca = folder.path() + "/server/server.crt";
+  const std::string ca = folder.str() + "/server/server.crt";
   EXPECT_TRUE(connect_to(server, ca, "127.0.0.1").opened);
   EXPECT_TRUE(connect_to(server, ca, "localhost").opened);
 }
 
 TEST(TlsClient, RefusesACertificateForAnotherHost) {
-  testing::TempFolder folder;
+  test_support::TempFolder folder;
   CertificateRequest request;
   request.names = {"game.example"};
   request.common_name = "game.example";
-  TlsServer server(folder.path(), request);
-  const LinkRecorder events = connect_to(server, folder.path() + "/server.crt", "127.0.0.1");
+  TlsServer server(folder.str(), request);
+  const LinkRecorder events = connect_to(server, folder.str() + "/server.crt", "127.0.0.1");
   EXPECT_TRUE(events.never_opened);
   EXPECT_NE(events.reason.find("mismatch"), std::string::npos) << events.reason;
 }
 
 TEST(TlsClient, ReportsARefusedConnection) {
-  testing::TempFolder folder;
+  test_support::TempFolder folder;
   uint16_t port = 0;
   {
-    TlsServer server(folder.path());
+    TlsServer server(folder.str());
     port = server.port;
   }  // nothing listens there any more
   TlsTransport client;
@@ -217,24 +217,24 @@ TEST(TlsClient, ReportsARefusedConnection) {
 }
 
 TEST(TlsCertificate, IsKeptAcrossStartsAndRemadeWhenItNoLongerFits) {
-  testing::TempFolder folder;
+  test_support::TempFolder folder;
   CertificateFiles files;
   bool created = false;
   std::string error;
-  ASSERT_TRUE(ensure_self_signed_certificate(folder.path(), {}, files, created, error)) << error;
+  ASSERT_TRUE(ensure_self_signed_certificate(folder.str(), {}, files, created, error)) << error;
   EXPECT_TRUE(created);
   const auto perms = std::filesystem::status(files.private_key_file).permissions();
   EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  ASSERT_TRUE(ensure_self_signed_certificate(folder.path(), {}, files, created, error)) << error;
+  ASSERT_TRUE(ensure_self_signed_certificate(folder.str(), {}, files, created, error)) << error;
   EXPECT_FALSE(created);
 
   CertificateRequest wider;
   wider.names = {"localhost", "127.0.0.1", "::1"};
-  ASSERT_TRUE(ensure_self_signed_certificate(folder.path(), wider, files, created, error)) << error;
+  ASSERT_TRUE(ensure_self_signed_certificate(folder.str(), wider, files, created, error)) << error;
   EXPECT_TRUE(created);  // the old one does not name ::1
 
   std::filesystem::resize_file(files.certificate_file, 10);  // damaged
-  ASSERT_TRUE(ensure_self_signed_certificate(folder.path(), wider, files, created, error)) << error;
+  ASSERT_TRUE(ensure_self_signed_certificate(folder.str(), wider, files, created, error)) << error;
   EXPECT_TRUE(created);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/device/console.h"
 #include "platform/res/xml.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using platform::ConsoleCapture;
@@ -17,9 +18,8 @@ namespace {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/res_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    top_ = pattern;
+    ASSERT_FALSE(tmp_.path().empty());
+    top_ = tmp_.path();
     root_ = top_ / "assets";
     write(root_ / "Languages/English.xml", "<root><text key=\"Hata\">Error</text></root>");
     write(root_ / "Languages/Turkish", "<root><text key=\"Hata\">Hata</text></root>");
@@ -33,13 +33,13 @@ class ResourcesTest : public ::testing::Test {
     fs::create_symlink("../notes.txt", root_ / "Languages/Inside.txt");
     fs::create_directory_symlink(top_, root_ / "up");
   }
-  void TearDown() override { fs::remove_all(top_); }
 
   static void write(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
   }
 
+  test_support::TempFolder tmp_{"res-test"};
   fs::path top_, root_;
 };
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/device/console.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using platform::ConsoleCapture;
@@ -25,12 +26,10 @@ namespace {
 class PrefsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/prefs_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(tmp_.path().empty());
+    dir_ = tmp_.path();
     file_ = dir_ / "app" / "prefs.json";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void write(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
@@ -49,6 +48,7 @@ class PrefsStoreTest : public ::testing::Test {
     return out;
   }
 
+  test_support::TempFolder tmp_{"prefs-test"};
   fs::path dir_;
   fs::path file_;
 };
