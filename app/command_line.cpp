@@ -28,7 +28,8 @@ const char* usage() {
          "                        click PATH | type PATH TEXT | wait SECONDS |\n"
          "                        wait-active PATH [SECONDS] | wait-inactive PATH [SECONDS] |\n"
          "                        screenshot FILE | report PATH | quit\n"
-         "                      (PATH is a scene path such as /LoginCanvas/GirisYapPanel/GirisYapButton)\n";
+         "                      (PATH is a scene path such as /LoginCanvas/GirisYapPanel/GirisYapButton)\n"
+         "  --list-calls        print every remote call and what handles it in this client, then exit\n";
 }
 
 std::optional<ClientOptions> parse_command_line(const std::vector<std::string>& args, std::string* error) {
@@ -54,6 +55,8 @@ std::optional<ClientOptions> parse_command_line(const std::vector<std::string>& 
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--list-calls") {
+      o.list_calls = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return fail("--screenshot needs a file name");
     } else if (a == "--assets") {

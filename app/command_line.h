@@ -4,6 +4,7 @@
 //   naval-client [--headless] [--screenshot FILE] [--frames N] [--assets DIR]
 //                [--width W] [--height H] [--fullscreen]
 //                [--host HOST] [--port PORT] [--ca-file FILE] [--script FILE]
+//   naval-client --list-calls | --help
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct ClientOptions {
   std::string ca_file;
   std::string script;  // scripted input (app/client_script.h); the run ends with the script
   bool help = false;
+  bool list_calls = false;  // print every remote call with what handles it, then exit
 };
 
 // Parses argv[1..]; on a mistake returns nothing and sets `error` to a one-line reason.

@@ -12,8 +12,8 @@
 
 #include "app/client_script.h"
 #include "app/command_line.h"
-#include "core/client_network.h"
-#include "core/game_composition.h"
+#include "signin/client_network.h"
+#include "app/game_composition.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/wall_clock.h"
 #include "platform/scene/scene.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/call_list.h"
 #include "app/command_line.h"
 #include "app/game_client.h"
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::fputs(app::usage(), stdout);
+    return 0;
+  }
+  if (options->list_calls) {
+    std::fputs(app::call_list().c_str(), stdout);
     return 0;
   }
   std::unique_ptr<app::GameClient> client = app::GameClient::open(*options, &error);

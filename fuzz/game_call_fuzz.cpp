@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-#include "core/call_catalogue.h"
+#include "model/call_catalogue.h"
 #include "platform/device/console.h"
-#include "tests/core/support/net_fixture.h"
+#include "tests/support/net_fixture.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   quiet.clear();
 
-  const auto calls = core::call_catalogue();
-  const core::CallSpec& call = calls[(data[0] | (data[1] << 8)) % calls.size()];
+  const auto calls = model::call_catalogue();
+  const model::CallSpec& call = calls[(data[0] | (data[1] << 8)) % calls.size()];
   switch (data[2] % 3) {
     case 0: fixture.session.be_client(); break;
     case 1: fixture.session.be_host(); break;

@@ -1,5 +1,20 @@
 #pragma once
-// Adds the shell's feature to GameManager: its scene fields and handlers, the start sequence, the
-// game clock and the per-frame tick (ui/game_manager_shell.cpp). register_shell_components() calls it.
+// GameManager's shell (ui/game_manager_shell.cpp): the start sequence, the game clock with the
+// auction label, the per-frame tick, and the shell's handlers on GameManager.
 
-void add_game_manager_shell();
+#include <cstdint>
+
+#include "model/game_manager.h"
+#include "model/hooks.h"
+
+namespace game_manager_shell {
+
+// The auction label: GetText("Ihalekalanzaman") and 59 - the minute.
+void OnMinuteChanged(GameManager& gm, int32_t currentMinute);
+
+// Subscribers the shell installs.
+void describe(const model::Describe<GameManager>& d);  // "OpenWebsite", "SetSuncuTahtasi"
+void start(const on::GameManager::Start& e);
+void update(const on::GameManager::Update& e);
+
+}  // namespace game_manager_shell

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/game_manager.h"
-#include "core/player.h"
+#include "model/game_manager.h"
+#include "model/player.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -180,18 +180,8 @@ void LanguagesManager::ordinary_prices() {
   premium_prices_shown_ = false;
 }
 
-const Player* LanguagesManager::my_ship() {
-  platform::GameObject* ship = GameManager::gm ? GameManager::gm->BenimGemim.get() : nullptr;
-  if (!ship) return nullptr;
-  if (ship_object_.get() != ship || !my_ship_) {
-    ship_object_ = ship;
-    my_ship_ = ship->get_component<Player>();
-  }
-  return my_ship_.get();
-}
-
 void LanguagesManager::follow_premium_state() {
-  const Player* ship = my_ship();
+  const Player* ship = model::my_ship();
   const bool premium = ship && ship->OyuncuPremiumDurumu == 1;
   if (premium == premium_prices_shown_) return;
   if (premium)

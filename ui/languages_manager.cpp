@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/game_manager.h"
-#include "core/game_services.h"
+#include "model/game_manager.h"
+#include "model/game_services.h"
 #include "platform/device/console.h"
 #include "platform/res/resources.h"
 #include "platform/res/xml.h"
@@ -18,7 +18,7 @@ LanguagesManager* LanguagesManager::Instance = nullptr;
 
 namespace {
 
-GameServices* services() { return GameManager::gm ? GameManager::gm->services : nullptr; }
+using model::services;
 
 }  // namespace
 
@@ -103,7 +103,6 @@ void LanguagesManager::DilDegistir(int dilId) {
   LoadLanguage(name);
 }
 
-void LanguagesManager::update() { follow_premium_state(); }
 
 void LanguagesManager::describe(platform::Fields& f) {
   f.ref("SiralamaDropDown", SiralamaDropDown, platform::Optional);

@@ -90,23 +90,20 @@ class LanguagesManager final : public platform::ComponentOf<LanguagesManager> {
   void VIPLoadLanguage();
   // Sets the price labels that VIPLoadLanguage changes back to their ordinary texts.
   void ordinary_prices();
+  // Keeps the premium price texts in step with my ship's premium state (after every load, and
+  // whenever my ship's OyuncuPremiumDurumu changes).
+  void follow_premium_state();
 
   // Fields: the two dropdowns and every interface label (all optional); handler "DilDegistir".
   void describe(platform::Fields& f) override;
 
  protected:
   void awake() override;
-  void update() override;
   void on_destroy() override;
 
  private:
   // The refresh after a load: labels, dropdown options, black-market names, premium prices.
   void refresh_interface_texts();
-  // Keeps the premium price texts in step with my ship's premium state.
-  void follow_premium_state();
-  const Player* my_ship();
 
   bool premium_prices_shown_ = false;
-  platform::Handle<platform::GameObject> ship_object_;  // the object my_ship_ was taken from
-  platform::Handle<Player> my_ship_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game_manager.h"
+#include "model/game_manager.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -38,42 +38,48 @@ platform::Label* label_of(platform::GameObject* obj) {
 
 // ---- GameManager: the log book and the reward ticker ----------------------------------------
 
-void GameManager::AddItemsSeyirDefteri(const std::string& gelenVeriler) {
-  SeyirDefteriliste.insert(SeyirDefteriliste.begin(), gelenVeriler);
-  SeyirDefteriTarihlerliste.insert(SeyirDefteriTarihlerliste.begin(),
-                                   date_time_text(scene().clock().local_civil()));
-  if (SeyirDefteriliste.size() > log_book::kEntries) SeyirDefteriliste.resize(log_book::kEntries);
-  if (SeyirDefteriTarihlerliste.size() > log_book::kEntries)
-    SeyirDefteriTarihlerliste.resize(log_book::kEntries);
+namespace {
 
-  MenuManager* mm = MenuManager::menuManager;
-  // Row i shows entry i; rows beyond the list keep what they show.
-  if (platform::GameObject* table = mm ? mm->SeyirDefteriContent.get() : nullptr) {
-    const size_t n = std::min(SeyirDefteriliste.size(), SeyirDefteriTarihlerliste.size());
-    for (size_t i = 0; i < n && i < table->child_count(); ++i) {
-      platform::GameObject* row = table->child(i);
-      if (platform::Label* date = label_of(row->child(0))) date->set_text(SeyirDefteriTarihlerliste[i]);
-      if (platform::Label* text = label_of(row->child(1))) text->set_text(SeyirDefteriliste[i]);
-    }
-  }
-  if (mm) mm->SendMessageToSeyirDefteri(gelenVeriler);
-
-  odulmesajlari.push_back(gelenVeriler);
-  if (!odulmesajlariisleniyormu) start_routine(MobilOdulYazisiEkle());
-}
-
-platform::Routine GameManager::MobilOdulYazisiEkle() {
-  odulmesajlariisleniyormu = true;
-  while (!odulmesajlari.empty()) {
+// The reward ticker: shows the queued lines one after another, 10 seconds each.
+platform::Routine MobilOdulYazisiEkle(GameManager& gm) {
+  gm.odulmesajlariisleniyormu = true;
+  while (!gm.odulmesajlari.empty()) {
     MenuManager* mm = MenuManager::menuManager;
     if (platform::Label* ticker = mm ? mm->MobilOdulYazisi.get() : nullptr)
-      ticker->set_text(odulmesajlari.front());
-    odulmesajlari.erase(odulmesajlari.begin());
+      ticker->set_text(gm.odulmesajlari.front());
+    gm.odulmesajlari.erase(gm.odulmesajlari.begin());
     co_await platform::wait_seconds(log_book::kTickerSeconds);
     mm = MenuManager::menuManager;
     if (platform::Label* ticker = mm ? mm->MobilOdulYazisi.get() : nullptr) ticker->set_text("");
   }
-  odulmesajlariisleniyormu = false;
+  gm.odulmesajlariisleniyormu = false;
+}
+
+}  // namespace
+
+void log_book::AddItemsSeyirDefteri(const on::GameManager::AddItemsSeyirDefteri& e) {
+  GameManager& gm = e.self;
+  const std::string& gelenVeriler = e.gelenVeriler;
+  gm.SeyirDefteriliste.insert(gm.SeyirDefteriliste.begin(), gelenVeriler);
+  gm.SeyirDefteriTarihlerliste.insert(gm.SeyirDefteriTarihlerliste.begin(),
+                                      date_time_text(gm.scene().clock().local_civil()));
+  if (gm.SeyirDefteriliste.size() > kEntries) gm.SeyirDefteriliste.resize(kEntries);
+  if (gm.SeyirDefteriTarihlerliste.size() > kEntries) gm.SeyirDefteriTarihlerliste.resize(kEntries);
+
+  MenuManager* mm = MenuManager::menuManager;
+  // Row i shows entry i; rows beyond the list keep what they show.
+  if (platform::GameObject* table = mm ? mm->SeyirDefteriContent.get() : nullptr) {
+    const size_t n = std::min(gm.SeyirDefteriliste.size(), gm.SeyirDefteriTarihlerliste.size());
+    for (size_t i = 0; i < n && i < table->child_count(); ++i) {
+      platform::GameObject* row = table->child(i);
+      if (platform::Label* date = label_of(row->child(0))) date->set_text(gm.SeyirDefteriTarihlerliste[i]);
+      if (platform::Label* text = label_of(row->child(1))) text->set_text(gm.SeyirDefteriliste[i]);
+    }
+  }
+  if (mm) mm->SendMessageToSeyirDefteri(gelenVeriler);
+
+  gm.odulmesajlari.push_back(gelenVeriler);
+  if (!gm.odulmesajlariisleniyormu) gm.start_routine(MobilOdulYazisiEkle(gm));
 }
 
 // ---- MenuManager: the mini log --------------------------------------------------------------

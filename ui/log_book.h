@@ -6,10 +6,12 @@
 //     a scroll view that fades in when a line arrives and out 20 seconds after the last one;
 //   - the reward ticker (MenuManager::MobilOdulYazisi): the queued lines one after another, 10
 //     seconds each.
-// GameManager's part lives in ui/log_book.cpp, MenuManager's mini log beside it.
+// The shell installs log_book::AddItemsSeyirDefteri as the body of that hook; MenuManager's mini
+// log is beside it in ui/log_book.cpp.
 
 #include <string>
 
+#include "model/local_hooks.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
@@ -29,6 +31,9 @@ inline constexpr size_t kMiniLogLines = 50;
 inline constexpr float kMiniLogVisibleSeconds = 20;
 // Each ticker line shows this long.
 inline constexpr float kTickerSeconds = 10;
+
+// The body of GameManager::AddItemsSeyirDefteri.
+void AddItemsSeyirDefteri(const on::GameManager::AddItemsSeyirDefteri& e);
 
 }  // namespace log_book
 

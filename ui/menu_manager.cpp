@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/player.h"
-#include "core/start_order.h"
+#include "model/game_manager.h"
+#include "model/hooks.h"
+#include "model/player.h"
+#include "model/start_order.h"
 #include "platform/device/device.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
@@ -33,19 +34,9 @@ void set_text(const MenuManager::Text& label, std::string_view text) {
   if (platform::Label* l = label.get()) l->set_text(text);
 }
 
-GameServices* services() { return GameManager::gm ? GameManager::gm->services : nullptr; }
-
-std::vector<menu_manager_extensions::DescribeFn>& extensions() {
-  static std::vector<menu_manager_extensions::DescribeFn> list;
-  return list;
-}
+using model::services;
 
 }  // namespace
-
-void menu_manager_extensions::add(DescribeFn fn) {
-  auto& list = extensions();
-  if (fn && std::find(list.begin(), list.end(), fn) == list.end()) list.push_back(fn);
-}
 
 MenuManager::~MenuManager() {
   if (menuManager == this) menuManager = nullptr;
@@ -53,11 +44,11 @@ MenuManager::~MenuManager() {
 
 int MenuManager::execution_order() const { return start_order::kMenuManager; }
 
-Player* MenuManager::my_ship() {
-  GameManager* gm = GameManager::gm;
-  platform::GameObject* ship = gm ? gm->BenimGemim.get() : nullptr;
-  return ship ? ship->get_component<Player>() : nullptr;
+void MenuManager::BeceriBilgileriniGenislet(int BeceriId) {
+  model::run(on::MenuManager::BeceriBilgileriniGenislet{*this, BeceriId});
 }
+
+void MenuManager::GorevPaneliniYukle() { model::run(on::MenuManager::GorevPaneliniYukle{*this}); }
 
 // ---- start ---------------------------------------------------------------------------------
 
@@ -91,7 +82,7 @@ void MenuManager::GullePanelAcKapat(platform::GameObject* gullePanel) {
 void MenuManager::PanelAc(platform::GameObject* AcilacakPanel) {
   if (AcilacakPanel && AcilacakPanel == MagazaPanel.get()) EsyalarAc();
   if (AcilacakPanel && AcilacakPanel == EtkinlikSiralamasiPanel.get()) {
-    if (Player* p = my_ship()) p->EtkinlikSiralamasiYukle();
+    if (Player* p = model::my_ship()) p->EtkinlikSiralamasiYukle();
   }
   PanelKapat();
   if (AcilacakPanel) AcilacakPanel->set_active(true);
@@ -132,15 +123,15 @@ void MenuManager::DepoAc() {
 
 void MenuManager::SubaylarAc() {
   // The server's answer fills and opens the officers panel.
-  if (Player* p = my_ship()) p->HaritaciSubayVerileriniYukle();
+  if (Player* p = model::my_ship()) p->HaritaciSubayVerileriniYukle();
 }
 
 void MenuManager::HaritaciSubayGanimetiTopla() {
-  if (Player* p = my_ship()) p->HaritaciSubayGanimetiTopla();
+  if (Player* p = model::my_ship()) p->HaritaciSubayGanimetiTopla();
 }
 
 void MenuManager::ProfilPanelAc() {
-  if (Player* p = my_ship()) p->ProfilYukle();
+  if (Player* p = model::my_ship()) p->ProfilYukle();
   show(ProfilPanel, true);
   show(SeyirDefteriPanel, false);
   show(AyarlarPanel, false);
@@ -196,7 +187,7 @@ void MenuManager::FiloPanelAc() {
   show(AyarlarPanel, false);
   show(YardimciKaptanPanel, false);
   GameManager* gm = GameManager::gm;
-  Player* p = my_ship();
+  Player* p = model::my_ship();
   if (p && p->oyuncuFiloId >= 1) {
     if (gm) {
       show(gm->FiloAna, true);
@@ -361,6 +352,6 @@ void MenuManager::describe(platform::Fields& f) {
   f.handler("WebMagazaAc", &MenuManager::WebMagazaAc);
   f.handler("SlotAc", &MenuManager::SlotAc);
 
-  // Handlers that other areas define add themselves here.
-  for (menu_manager_extensions::DescribeFn fn : extensions()) fn(*this, f);
+  // Handlers and fields that the features add.
+  model::raise(model::Describe<MenuManager>{*this, f});
 }

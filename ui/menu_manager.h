@@ -3,17 +3,17 @@
 // the references to the panels, labels and slots of the interface; its public handlers are bound
 // to the menu buttons in the scene files. Every part of the game reaches it through
 // MenuManager::menuManager, which is set when it starts (not when it is created); it starts
-// before GameManager, AccountManager and the language selector (core/start_order.h).
+// before GameManager, AccountManager and the language selector (model/start_order.h).
 //
 // Definitions: ui/menu_manager.cpp (start, panel switching), ui/notices.cpp (BildirimOlustur),
-// ui/log_book.cpp (the mini log), ui/menu_manager_feature_hooks.cpp (calls into features that
-// are not built yet). Handlers of other areas are declared here and defined in the file named
-// beside them.
+// ui/log_book.cpp (the mini log). The features add their own handlers to its scene description
+// (subscribers of model::Describe<MenuManager>), and own the bodies of its hooks.
 //
 // References to objects of other areas' scene files are optional (they are bound once those
 // files are part of the main scene); references to the shell's own objects are required.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -190,23 +190,11 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   // ---- mini log (ui/log_book.cpp) ----
   void SendMessageToSeyirDefteri(const std::string& text);
 
-  // ---- calls into features not built yet (ui/menu_manager_feature_hooks.cpp) ----
+  // ---- hooks that other features own: each runs the body installed for its event ----
   // Fills the skill-description area for a skill and selects it.
   void BeceriBilgileriniGenislet(int BeceriId);
   // The quest manager's fill of the daily-quest panel.
   void GorevPaneliniYukle();
-
-  // ---- handlers of the login screen's pages (core/registration.cpp) ----
-  void KayitOlmaSayfasiniAc();
-  void GirisYapmaSayfasiniAc();
-  void SifremiUnuttumSayfasiniAc();
-  // ---- handlers of the account pages (core/account_settings.cpp) ----
-  void AyarlarIsimDegistirmePaneliAc();
-  void AyarlarSifreDegistirmePaneliAc();
-  void AyarlarMailDegistirmePaneliAc();
-  void AyarlarHesapSilmePaneliAc();
-  // The scene passes the friend-id input field's object.
-  void ReferansBaglaButton(platform::GameObject* ArkadasIdInputField);
 
   void describe(platform::Fields& f) override;
 
@@ -214,17 +202,19 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   void start() override;
 
  private:
-  // My ship's Player, or nullptr before it exists.
-  static Player* my_ship();
   // The mini log keeps at most log_book::kMiniLogLines lines.
   void trim_mini_log();
 };
 
-// The handlers of MenuManager that other areas define (login pages, account pages) are listed
-// here so that those areas can add them to the scene description without editing
-// ui/menu_manager.cpp: describe() calls each registered extension after its own entries.
-namespace menu_manager_extensions {
-using DescribeFn = void (*)(MenuManager&, platform::Fields&);
-// Adds fn (once; adding the same function again does nothing).
-void add(DescribeFn fn);
-}  // namespace menu_manager_extensions
+// The events of MenuManager's hooks.
+namespace on::MenuManager {
+struct BeceriBilgileriniGenislet {
+  ::MenuManager& self;
+  int BeceriId;
+  static constexpr std::string_view event_name = "MenuManager::BeceriBilgileriniGenislet";
+};
+struct GorevPaneliniYukle {
+  ::MenuManager& self;
+  static constexpr std::string_view event_name = "MenuManager::GorevPaneliniYukle";
+};
+}  // namespace on::MenuManager

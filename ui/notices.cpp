@@ -1,12 +1,15 @@
 // Notices: the common popup of the menu manager, the older plain panel of the game manager, and
 // the throttled notice of the player object (at most one every 5 seconds per caller).
 
-#include "core/game_manager.h"
-#include "core/player.h"
+#include "ui/notices.h"
+
+#include "model/game_manager.h"
+#include "model/player.h"
 #include "platform/render/animator.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/label.h"
 #include "ui/menu_manager.h"
+#include "ui/shell_text.h"
 
 namespace {
 constexpr float kThrottleSeconds = 5;
@@ -28,15 +31,23 @@ void MenuManager::BildirimOlustur(const std::string& baslik, const std::string& 
   if (platform::Animator* a = BildirimPaneliAnimator.get()) a->play(kEntryState);
 }
 
-void GameManager::BildirimOlustur(const std::string& baslik, const std::string& mesaj) {
-  set_text(BildirimPaneliBaslikText, baslik);
-  set_text(BildirimPaneliMesajText, mesaj);
-  if (platform::GameObject* panel = BildirimPaneli.get()) panel->set_active(true);
+namespace notices {
+
+void BildirimOlustur(const on::GameManager::BildirimOlustur& e) {
+  set_text(e.self.BildirimPaneliBaslikText, e.baslik);
+  set_text(e.self.BildirimPaneliMesajText, e.mesaj);
+  if (platform::GameObject* panel = e.self.BildirimPaneli.get()) panel->set_active(true);
 }
 
-platform::Routine Player::GosterBildirim(std::string baslik, std::string icerik) {
-  bildirimGosteriliyor = true;
+platform::Routine GosterBildirim(Player& ship, std::string baslik, std::string icerik) {
+  ship.bildirimGosteriliyor = true;
   if (MenuManager* mm = MenuManager::menuManager) mm->BildirimOlustur(baslik, icerik);
   co_await platform::wait_seconds(kThrottleSeconds);
-  bildirimGosteriliyor = false;
+  ship.bildirimGosteriliyor = false;
 }
+
+void notice(std::string_view title_key, std::string_view text_key) {
+  if (MenuManager* mm = MenuManager::menuManager) mm->BildirimOlustur(shell_text(title_key), shell_text(text_key));
+}
+
+}  // namespace notices

@@ -1,7 +1,7 @@
 #include "ui/settings_panel.h"
 
-#include "core/game_manager.h"
-#include "core/game_services.h"
+#include "model/game_manager.h"
+#include "model/game_services.h"
 #include "platform/device/device.h"
 #include "platform/render/audio_source.h"
 #include "platform/scene/fields.h"
@@ -26,46 +26,44 @@ void set_volume(const platform::Handle<platform::AudioSource>& source, float v) 
   if (platform::AudioSource* s = source.get()) s->set_volume(v);
 }
 
-void describe_settings(GameManager&, platform::Fields& f) {
-  f.handler("AyarlarGrafikAc", &GameManager::AyarlarGrafikAc);
-  f.handler("AyarlarDilAc", &GameManager::AyarlarDilAc);
-  f.handler("AyarlarSesAc", &GameManager::AyarlarSesAc);
-  f.handler("AyarlarKontrolAc", &GameManager::AyarlarKontrolAc);
-  f.handler("AyarlarDestekAc", &GameManager::AyarlarDestekAc);
-  f.handler("SesDegistirmeKontrol", &GameManager::SesDegistirmeKontrol);
-}
+void AyarlarGrafikAc(GameManager& gm) { show_only(gm, &GameManager::AyarlarGrafik); }
+void AyarlarDilAc(GameManager& gm) { show_only(gm, &GameManager::AyarlarDil); }
+void AyarlarSesAc(GameManager& gm) { show_only(gm, &GameManager::AyarlarSes); }
+void AyarlarKontrolAc(GameManager& gm) { show_only(gm, &GameManager::AyarlarKontrol); }
+void AyarlarDestekAc(GameManager& gm) { show_only(gm, &GameManager::AyarlarDestek); }
 
-}  // namespace
-
-void settings_panel::add_game_manager_feature() { GameManager::add_feature({&describe_settings, nullptr, nullptr}); }
-
-void GameManager::AyarlarGrafikAc() { show_only(*this, &GameManager::AyarlarGrafik); }
-void GameManager::AyarlarDilAc() { show_only(*this, &GameManager::AyarlarDil); }
-void GameManager::AyarlarSesAc() { show_only(*this, &GameManager::AyarlarSes); }
-void GameManager::AyarlarKontrolAc() { show_only(*this, &GameManager::AyarlarKontrol); }
-void GameManager::AyarlarDestekAc() { show_only(*this, &GameManager::AyarlarDestek); }
-
-void GameManager::SesDegistirmeKontrol() {
-  const platform::Slider* slider = SesSlider.get();
+void SesDegistirmeKontrol(GameManager& gm) {
+  const platform::Slider* slider = gm.SesSlider.get();
   if (!slider) return;
   const float v = slider->value();
   if (v == 0) {
     // Muted until the next login, which restores the stored volume.
-    set_volume(GemiGulleAtmaSesi, 0);
-    set_volume(GemiZipkinAtmaSesi, 0);
+    set_volume(gm.GemiGulleAtmaSesi, 0);
+    set_volume(gm.GemiZipkinAtmaSesi, 0);
     return;
   }
   if (!(v > 0)) return;
-  set_volume(GemiGulleAtmaSesi, v);
-  set_volume(GemiZipkinAtmaSesi, v);
-  const float stored = GemiGulleAtmaSesi ? GemiGulleAtmaSesi->volume() : v;
-  if (services && services->prefs) services->prefs->set_float(settings_panel::kVolumeKey, stored);
+  set_volume(gm.GemiGulleAtmaSesi, v);
+  set_volume(gm.GemiZipkinAtmaSesi, v);
+  const float stored = gm.GemiGulleAtmaSesi ? gm.GemiGulleAtmaSesi->volume() : v;
+  if (gm.services && gm.services->prefs) gm.services->prefs->set_float(settings_panel::kVolumeKey, stored);
+}
+
+}  // namespace
+
+void settings_panel::describe_game_manager(const model::Describe<GameManager>& d) {
+  d.f.handler("AyarlarGrafikAc", &AyarlarGrafikAc);
+  d.f.handler("AyarlarDilAc", &AyarlarDilAc);
+  d.f.handler("AyarlarSesAc", &AyarlarSesAc);
+  d.f.handler("AyarlarKontrolAc", &AyarlarKontrolAc);
+  d.f.handler("AyarlarDestekAc", &AyarlarDestekAc);
+  d.f.handler("SesDegistirmeKontrol", &SesDegistirmeKontrol);
 }
 
 void GrapichSettings::SetFullScreen(bool isFullscreen) {
   requested_ = isFullscreen;
-  GameManager* gm = GameManager::gm;
-  if (gm && gm->services && gm->services->device) gm->services->device->set_fullscreen(isFullscreen);
+  GameServices* services = model::services();
+  if (services && services->device) services->device->set_fullscreen(isFullscreen);
 }
 
 void GrapichSettings::describe(platform::Fields& f) { f.handler("SetFullScreen", &GrapichSettings::SetFullScreen); }

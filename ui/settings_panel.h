@@ -1,22 +1,25 @@
 #pragma once
 // The settings panel: its tab pages (exactly one visible), the sound volume and the full-screen
-// switch. The tab and volume handlers are GameManager's (defined in ui/settings_panel.cpp, bound
-// through GameManager's settings feature); the full-screen switch has its own component.
+// switch. The tab and volume handlers are bound on GameManager; the full-screen switch has its own
+// component.
 //
 // Stored setting: "audioVolumeGulle" (float), the last volume above 0 chosen with the slider; the
 // login puts it back into the slider and both sound sources.
 
 #include <string_view>
 
+#include "model/hooks.h"
 #include "platform/scene/component.h"
+
+class GameManager;
 
 namespace settings_panel {
 
 inline constexpr std::string_view kVolumeKey = "audioVolumeGulle";
 
-// Adds the settings handlers to GameManager's scene description ("AyarlarGrafikAc",
-// "AyarlarDilAc", "AyarlarSesAc", "AyarlarKontrolAc", "AyarlarDestekAc", "SesDegistirmeKontrol").
-void add_game_manager_feature();
+// The settings handlers in GameManager's scene description ("AyarlarGrafikAc", "AyarlarDilAc",
+// "AyarlarSesAc", "AyarlarKontrolAc", "AyarlarDestekAc", "SesDegistirmeKontrol").
+void describe_game_manager(const model::Describe<GameManager>& d);
 
 }  // namespace settings_panel
 

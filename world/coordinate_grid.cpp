@@ -1,7 +1,7 @@
 #include "world/coordinate_grid.h"
 
-#include "core/game_manager.h"
-#include "core/player.h"
+#include "model/game_manager.h"
+#include "model/player.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
@@ -34,11 +34,7 @@ void Kordinat::late_update() {
   platform::GameObject* element = uiElement.get();
   platform::GameObject* target = targetObject.get();
   if (!ship || !element || !target || !mainCamera) return;
-  if (ship_ != ship) {
-    ship_ = ship;
-    ship_player_ = ship->get_component<Player>();
-  }
-  const Player* player = ship_player_.get();
+  const Player* player = gm->my_player();
   platform::Rect r;
   if (!platform::screen_rect(*element, r)) return;
   const platform::Vec2 pivot = element->rect().pivot;

@@ -40,9 +40,6 @@ class Kordinat final : public platform::ComponentOf<Kordinat> {
   void late_update() override;
 
  private:
-  // My ship and its Player, looked up again only when my ship changes.
-  platform::Handle<platform::GameObject> ship_;
-  platform::Handle<Player> ship_player_;
 };
 
 class HaritaKontrol final : public platform::ComponentOf<HaritaKontrol> {};

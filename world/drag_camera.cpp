@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_manager.h"
-#include "core/player.h"
+#include "model/game_manager.h"
+#include "model/player.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
@@ -95,8 +95,8 @@ void Kavrel::kamerakaydirmaHiziAyarla() {
   platform::Slider* slider = mm ? mm->KameraKaydirmaSlider.get() : nullptr;
   if (!slider) return;
   dragSpeed = slider->value();
-  GameManager* gm = GameManager::gm;
-  if (gm && gm->services && gm->services->prefs) gm->services->prefs->set_float(kKameraKaydirmaHizi, dragSpeed);
+  if (GameServices* services = model::services(); services && services->prefs)
+    services->prefs->set_float(kKameraKaydirmaHizi, dragSpeed);
 }
 
 bool Kavrel::IsPointerOverUIObject() const {
@@ -213,13 +213,7 @@ void Kavrel::edge_scroll() {
 std::optional<platform::Rect> Kavrel::current_map_box() {
   GameManager* gm = GameManager::gm;
   if (!gm) return std::nullopt;
-  platform::GameObject* ship = gm->BenimGemim.get();
-  if (!ship) return std::nullopt;
-  if (ship_ != ship) {
-    ship_ = ship;
-    ship_player_ = ship->get_component<Player>();
-  }
-  const Player* player = ship_player_.get();
+  const Player* player = gm->my_player();
   if (!player) return std::nullopt;
   const world::CameraBoundsChoice choice = world::camera_bounds_choice(player->harita);
   platform::GameObject* object = nullptr;

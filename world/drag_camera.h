@@ -99,9 +99,7 @@ class Kavrel final : public platform::ComponentOf<Kavrel> {
   void move_in_own_axes(platform::Vec3 by);
 
   platform::Handle<platform::EventSystem> events_;
-  // Cached lookups of the clamp: my ship's Player and the chosen box's CameraBounds.
-  platform::Handle<platform::GameObject> ship_;
-  platform::Handle<Player> ship_player_;
+  // Cached lookup of the clamp: the chosen box's CameraBounds.
   platform::Handle<platform::GameObject> bounds_object_;
   platform::Handle<CameraBounds> bounds_;
 };

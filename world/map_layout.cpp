@@ -46,17 +46,6 @@ const MapLayoutRow* find_map_layout(int32_t harita) {
   return nullptr;
 }
 
-std::optional<std::string> map_label(int32_t harita, const TextLookup& text) {
-  if (harita >= 1 && harita <= 99) return "(" + std::to_string(harita) + ")";
-  if (harita >= 101 && harita <= 199) return "SH-" + std::to_string(harita - 100);
-  const char* key = nullptr;
-  if (harita == 201) key = "IsikTilsimBildirim";
-  else if (harita == 301) key = "PoseidonHaritasi";
-  else if (harita == 302) key = "DunyaPatronIni";
-  if (!key) return std::nullopt;
-  return text ? text(key) : std::string(key);
-}
-
 CameraBoundsChoice camera_bounds_choice(int32_t harita) {
   if (harita >= 1 && harita <= 99) return {CameraBoundsTable::Sea, harita + 1};
   if (harita >= 101 && harita <= 199) return {CameraBoundsTable::SecondSeries, harita - 101};

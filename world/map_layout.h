@@ -3,8 +3,7 @@
 // client keeps that layout in the fixed table HaritaYerlesimi. The minimap set-up, the
 // coordinate-grid markers, the camera boxes and the map label all read it from here.
 //
-// HaritaId ranges: 1..99 ordinary sea maps ("(" n ")"), 101..199 the second series
-// ("SH-" n-100), 201 the light-talisman map, 301 the Poseidon map, 302 the world-boss lair.
+// HaritaId ranges and the map label: model/maps.h.
 
 #include <cstdint>
 #include <functional>
@@ -55,14 +54,6 @@ struct MapLayoutRow {
 std::span<const MapLayoutRow> HaritaYerlesimi();
 // The row of a map, or nullptr for an id outside the table.
 const MapLayoutRow* find_map_layout(int32_t harita);
-
-// Maps below 200 are the sailing maps (talisman and teleport stone work there).
-inline bool is_sailing_map(int32_t harita) { return harita < 200; }
-
-// The map label: "(n)" for 1..99, "SH-" n-100 for 101..199, the localised names of 201, 301 and
-// 302 (through text, a key -> text lookup); nullopt for every other id (the label stays).
-using TextLookup = std::function<std::string(std::string_view key)>;
-std::optional<std::string> map_label(int32_t harita, const TextLookup& text);
 
 // The camera-box table of a map: which of GameManager's four tables and which element.
 enum class CameraBoundsTable : uint8_t {

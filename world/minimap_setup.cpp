@@ -1,12 +1,13 @@
-// The per-map minimap and HUD set-up of my ship (Player::MiniMapKameraAyarla) and the level-lock
-// marks of the map pictures (Player::SeviyeKacSpriteAcKapat).
+// The per-map minimap and HUD set-up of my ship (the body of Player::MiniMapKameraAyarla) and the
+// level-lock marks of the map pictures (Player::SeviyeKacSpriteAcKapat).
 
-#include "core/game_manager.h"
-#include "core/player.h"
+#include "model/game_manager.h"
+#include "model/player.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "ui/menu_manager.h"
 #include "world/map_layout.h"
+#include "world/world.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ const GameManager::Object* big_map_mark(const GameManager& gm, int i) {
 
 }  // namespace
 
-void Player::MiniMapKameraAyarla() {
+void world::MiniMapKameraAyarla(const on::Player::MiniMapKameraAyarla& e) {
+  const int32_t harita = e.self.harita;
   GameManager* gm = GameManager::gm;
   if (MenuManager* mm = MenuManager::menuManager) {
     show(mm->TilsimSayac, false);
@@ -64,7 +66,8 @@ void Player::MiniMapKameraAyarla() {
   }
 }
 
-void Player::SeviyeKacSpriteAcKapat() {
+void world::SeviyeKacSpriteAcKapat(const on::Player::SeviyeKacSpriteAcKapat& e) {
+  const int32_t seviye = e.self.seviye;
   GameManager* gm = GameManager::gm;
   if (!gm) return;
   const size_t n = std::min<size_t>(gm->SeviyeMiniHaritaSrite.size(), world::kLevelLockCount);

@@ -28,6 +28,8 @@
 // equal value does nothing. Otherwise it stores the value, sets the dirty bit and, only in a
 // process that is server and client at once, runs the change handler with (old, new), guarded so
 // that a handler writing the same field again does not run the handler again inside itself.
+// A field's notify function (field_at) runs after every change in any process, after the handler,
+// under the same guard.
 //
 // Reader: the whole block is checked first (a truncated block, or a mask bit the class does not
 // have, throws CodecError and changes nothing); then each value is applied right after it is
@@ -155,6 +157,29 @@ class SyncFieldTable {
     return std::move(*this);
   }
 
+  // Places a field at a given bit, for classes that declare their fields in another order than
+  // their bits. notify (may be null) runs after every change of the stored value, whether it came
+  // from the wire or from the setter, after the change handler; the table must have no holes
+  // when it is used (complete()).
+  template <SyncValue T>
+  SyncFieldTable&& field_at(int bit, T Owner::*member,
+                            std::type_identity_t<void (Owner::*)(const T&, const T&)> on_change,
+                            std::type_identity_t<void (*)(Owner&, const T&, const T&)> notify) && {
+    if (bit < 0 || bit >= kMaxSyncFields) throw std::logic_error("a replicated field's bit is 0 to 63");
+    if (static_cast<size_t>(bit) >= entries_.size()) entries_.resize(static_cast<size_t>(bit) + 1);
+    if (entries_[static_cast<size_t>(bit)]) throw std::logic_error("two replicated fields share a bit");
+    auto e = std::make_unique<Entry<T>>(member, nullptr, on_change);
+    e->notify = notify;
+    entries_[static_cast<size_t>(bit)] = std::move(e);
+    return std::move(*this);
+  }
+  // Whether every bit below size() holds a field.
+  bool complete() const {
+    for (const auto& e : entries_)
+      if (!e) return false;
+    return true;
+  }
+
   int size() const { return static_cast<int>(entries_.size()); }
   // The mask with a bit for every field of the class.
   uint64_t valid_mask() const {
@@ -244,6 +269,7 @@ class SyncFieldTable {
     T Owner::*member;
     ByValue by_value;
     ByRef by_ref;
+    void (*notify)(Owner&, const T&, const T&) = nullptr;
 
     bool has_handler() const { return by_value || by_ref; }
     void call(Owner& o, const T& old_value, const T& new_value) const {
@@ -256,15 +282,17 @@ class SyncFieldTable {
       T incoming = SyncCodec<T>::read(r);
       if (incoming == o.*member) return;
       T old_value = std::exchange(o.*member, std::move(incoming));
-      if (!has_handler()) return;
+      if (!has_handler() && !notify) return;
       const T new_value = o.*member;  // the handler may write the field again
-      call(o, old_value, new_value);
+      if (has_handler()) call(o, old_value, new_value);
+      if (notify) notify(o, old_value, new_value);
     }
     void set(Owner& o, int bit, T value) const {
       if (value == o.*member) return;
       T old_value = std::exchange(o.*member, std::move(value));
       o.set_dirty_bit(bit);
-      if (!has_handler() || !o.is_host()) return;
+      const bool run_handler = has_handler() && o.is_host();
+      if (!run_handler && !notify) return;
       uint64_t& guard = o.sync_handler_guard();
       const uint64_t b = 1ull << bit;
       if (guard & b) return;
@@ -276,7 +304,8 @@ class SyncFieldTable {
       } unguard{guard, b};
       // The handler gets a copy of the new value: it may write the field again.
       const T new_value = o.*member;
-      call(o, old_value, new_value);
+      if (run_handler) call(o, old_value, new_value);
+      if (notify) notify(o, old_value, new_value);
     }
   };
 

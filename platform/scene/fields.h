@@ -195,6 +195,35 @@ class Fields {
     handler_fn(name, HandlerArg::Kind::Object,
                [fn](Component& c, const HandlerArg& a) { (static_cast<C&>(c).*fn)(a.object.get()); });
   }
+
+  // Handlers that live outside the component's class: free functions taking the component first,
+  // so that a part of the program can add a bindable handler to a component it does not own.
+  template <class C>
+  void handler(std::string_view name, void (*fn)(C&)) {
+    handler_fn(name, HandlerArg::Kind::None, [fn](Component& c, const HandlerArg&) { fn(static_cast<C&>(c)); });
+  }
+  template <class C>
+  void handler(std::string_view name, void (*fn)(C&, int)) {
+    handler_fn(name, HandlerArg::Kind::Int, [fn](Component& c, const HandlerArg& a) { fn(static_cast<C&>(c), a.i); });
+  }
+  template <class C>
+  void handler(std::string_view name, void (*fn)(C&, float)) {
+    handler_fn(name, HandlerArg::Kind::Float, [fn](Component& c, const HandlerArg& a) { fn(static_cast<C&>(c), a.f); });
+  }
+  template <class C>
+  void handler(std::string_view name, void (*fn)(C&, bool)) {
+    handler_fn(name, HandlerArg::Kind::Bool, [fn](Component& c, const HandlerArg& a) { fn(static_cast<C&>(c), a.b); });
+  }
+  template <class C>
+  void handler(std::string_view name, void (*fn)(C&, const std::string&)) {
+    handler_fn(name, HandlerArg::Kind::String,
+               [fn](Component& c, const HandlerArg& a) { fn(static_cast<C&>(c), a.s); });
+  }
+  template <class C>
+  void handler(std::string_view name, void (*fn)(C&, GameObject*)) {
+    handler_fn(name, HandlerArg::Kind::Object,
+               [fn](Component& c, const HandlerArg& a) { fn(static_cast<C&>(c), a.object.get()); });
+  }
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "ui/menu_manager.h"
 #include "world/coordinate_grid.h"
+#include "model/maps.h"
 #include "world/map_layout.h"
 #include "world_fixture.h"
 
@@ -145,7 +146,7 @@ TEST(LevelLocks, ShowTheMarksOfTheMapsAboveTheLevel) {
 }
 
 TEST(MapLabel, FollowsTheRangesOfTheMapIds) {
-  const world::TextLookup text = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+  const model::TextLookup text = [](std::string_view key) { return "<" + std::string(key) + ">"; };
   const struct {
     int harita;
     std::optional<std::string> label;
@@ -153,7 +154,7 @@ TEST(MapLabel, FollowsTheRangesOfTheMapIds) {
                {100, std::nullopt}, {101, "SH-1"},        {199, "SH-99"},
                {200, std::nullopt}, {201, "<IsikTilsimBildirim>"}, {301, "<PoseidonHaritasi>"},
                {302, "<DunyaPatronIni>"}, {0, std::nullopt}, {-3, std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(world::map_label(c.harita, text), c.label) << c.harita;
+  for (const auto& c : cases) EXPECT_EQ(model::map_label(c.harita, text), c.label) << c.harita;
 }
 
 TEST(CoordinateGrid, PinsTheColumnOrRowLineOfMyShipsMap) {

@@ -1,21 +1,36 @@
 #pragma once
 // A scene with what the sea world's code reads: the event system, GameManager with my ship (a
-// Player whose map the tests set), and the main camera with its drag camera. Frames step at
-// 0.1 s on a fixed clock.
+// Player whose map the tests set), and the main camera with its drag camera, with the sea world's
+// hooks installed. Frames step at 0.1 s on a fixed clock.
 
 #include <vector>
 
-#include "core/game_manager.h"
-#include "core/player.h"
+#include "model/game_manager.h"
+#include "model/hooks.h"
+#include "model/installer.h"
+#include "model/player.h"
 #include "platform/loop/scene_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/event_system.h"
 #include "world/drag_camera.h"
+#include "world/world.h"
 
 namespace world_test {
 
+// The sea world's hooks, active while a fixture lives.
+struct WorldHooks {
+  platform::ComponentRegistry registry;
+  model::Hooks hooks;
+  WorldHooks() {
+    model::Installer in(registry, hooks, "world");
+    world::install(in);
+  }
+};
+
 struct WorldFixture {
+  WorldHooks world_hooks;
+  model::Hooks::Active active{world_hooks.hooks};
   platform::SceneFixture f;
   platform::EventSystem& events;
   GameManager& gm;

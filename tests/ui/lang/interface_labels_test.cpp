@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "core/player.h"
+#include "model/player.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_harness.h"
 #include "tests/ui/lang/lang_fixture.h"
 #include "ui/interface_labels_table.h"
 #include "ui/menu_manager.h"
-#include "ui/register_lang_components.h"
+#include "tests/support/installed_game.h"
 
 namespace lang_test {
 namespace {
@@ -109,6 +109,10 @@ TEST_F(ShippedLabels, BlackMarketNamesFollowTheLanguage) {
 
 class Premium : public ShippedLanguages {
  protected:
+  // The shell's follow-up of my ship's premium state.
+  platform::ComponentRegistry registry;
+  test_support::InstalledGame installed{registry};
+
   Premium() {
     for (const ui::InterfaceLabel& row : ui::kPremiumPriceLabels) label(std::string(row.member), "scene");
     ship = &f.scene.create_object("Ship").add_component<Player>();
@@ -198,7 +202,7 @@ TEST_F(Labels, EveryMemberIsAnOptionalSceneField) {
 
 TEST(InterfaceLabelBinding, SceneFileBindingWinsOverNameAndNamesNeedALabel) {
   platform::UiHarness ui;
-  register_lang_components(ui.registry());
+  test_support::InstalledGame game(ui.registry());
   test_support::TempFolder tmp{"lang-bind"};
   fs::create_directories(tmp / "Languages");
   std::ofstream(tmp / "Languages/English.xml") << "<root><text key=\"Sifre\">Password</text>"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "core/game_manager.h"
-#include "core/game_services.h"
+#include "model/game_manager.h"
+#include "model/game_services.h"
 #include "platform/loop/scene_fixture.h"
 #include "platform/res/resources.h"
 #include "platform/store/prefs_store.h"

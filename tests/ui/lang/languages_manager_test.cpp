@@ -5,7 +5,7 @@
 
 #include "platform/device/console.h"
 #include "tests/ui/lang/lang_fixture.h"
-#include "ui/dildegistirme.h"
+#include "ui/language_selector.h"
 
 namespace lang_test {
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/device/fake_device.h"
 #include "platform/render/audio_source.h"
 #include "platform/ui/slider.h"
+#include "tests/support/handlers.h"
+#include "tests/support/installed_game.h"
 #include "tests/ui/lang/lang_fixture.h"
 #include "ui/settings_panel.h"
 
@@ -13,6 +15,10 @@ namespace {
 
 class Settings : public LangFixture {
  protected:
+  // The shell's handlers on GameManager, reached as the scene's buttons reach them.
+  platform::ComponentRegistry registry;
+  test_support::InstalledGame installed{registry};
+
   Settings() {
     platform::GameObject& panel = f.scene.create_object("AyarlarPanel", canvas);
     for (auto page : kPages) {
@@ -22,7 +28,7 @@ class Settings : public LangFixture {
     gm->AyarlarGrafik->set_active(true);
     for (size_t i = 1; i < std::size(kPages); ++i) (gm->*kPages[i])->set_active(false);
     slider = &f.scene.create_object("SesSlider", &panel).add_component<platform::Slider>();
-    slider->on_value_changed.add_listener([this] { gm->SesDegistirmeKontrol(); });
+    slider->on_value_changed.add_listener([this] { test_support::call_handler(*gm, "SesDegistirmeKontrol"); });
     gm->SesSlider = slider;
     auto& sounds = f.scene.create_object("Sounds");
     gm->GemiGulleAtmaSesi = &f.scene.create_object("Gulle", &sounds).add_component<platform::AudioSource>();
@@ -56,11 +62,7 @@ TEST_F(Settings, EachTabShowsItsPageAloneAndHidesTheAccountPage) {
   };
   const Case cases[] = {{"Ses", 2}, {"Dil", 1}, {"Kontrol", 3}, {"Destek", 4}, {"Grafik", 0}, {"Grafik", 0}};
   auto open = [&](std::string_view tab) {
-    if (tab == "Ses") gm->AyarlarSesAc();
-    if (tab == "Dil") gm->AyarlarDilAc();
-    if (tab == "Kontrol") gm->AyarlarKontrolAc();
-    if (tab == "Destek") gm->AyarlarDestekAc();
-    if (tab == "Grafik") gm->AyarlarGrafikAc();
+    test_support::call_handler(*gm, "Ayarlar" + std::string(tab) + "Ac");
   };
   for (const Case& c : cases) {
     // The account tab shows its page directly, on top of whatever was open.

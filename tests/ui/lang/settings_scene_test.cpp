@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_composition.h"
-#include "core/game_manager.h"
-#include "core/game_services.h"
+#include "app/game_composition.h"
+#include "model/game_manager.h"
+#include "model/game_services.h"
 #include "platform/render/audio_source.h"
 #include "platform/res/resources.h"
 #include "platform/store/prefs_store.h"
@@ -14,6 +14,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_harness.h"
+#include "platform/render/render_components.h"
+#include "tests/support/installed_game.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 #include "ui/menu_manager.h"
@@ -30,7 +32,8 @@ class SettingsScene : public ::testing::Test {
     if (stored_language) prefs.set_string("language", stored_language);
     services.prefs = &prefs;
     services.resources = &resources;
-    game::register_components(ui.registry());
+    game = std::make_unique<test_support::InstalledGame>(ui.registry());
+    platform::register_render_components(ui.registry());
     // The drag camera that the camera-scroll slider calls.
     ui.scene().create_object("Main Camera").add_component<Kavrel>();
     platform::GameObject& managers = ui.scene().create_object("Managers");
@@ -70,6 +73,7 @@ class SettingsScene : public ::testing::Test {
   platform::Resources resources{NAVAL_ASSETS_DIR};
   GameServices services;
   platform::UiHarness ui;
+  std::unique_ptr<test_support::InstalledGame> game;
   GameManager* gm = nullptr;
   MenuManager* menu = nullptr;
   std::vector<platform::GameObject*> page_objects;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/game_composition.h"
-#include "core/game_services.h"
+#include "app/game_composition.h"
+#include "model/game_services.h"
 #include "platform/device/fake_device.h"
 #include "platform/res/resources.h"
 #include "platform/store/prefs_store.h"

@@ -14,14 +14,14 @@ const std::string kMiniLog = "/Canvas/OyunIciPanel/AndroidSurumUi/MiniSeyirDefte
 const std::string kTicker = "/Canvas/OyunIciPanel/AndroidSurumUi/MobilOdulYazisi";
 
 // 2024-03-05 21:07:09 local (UTC 18:07:09, offset +3 h).
-void set_clock(ShellFixture& f) {
+void set_clock(Game& f) {
   f.ui.clock().set_utc(platform::CivilTime{2024, 3, 5, 18, 7, 9, 0, 2});
   f.ui.clock().set_local_offset(std::chrono::hours(3));
 }
 
-std::string row_date(ShellFixture& f, int row) { return f.ui.text(kTable + "Satir" + std::to_string(row) + "/Tarih"); }
-std::string row_text(ShellFixture& f, int row) { return f.ui.text(kTable + "Satir" + std::to_string(row) + "/Icerik"); }
-float mini_log_alpha(ShellFixture& f) { return f.ui.component<platform::CanvasGroup>(kMiniLog).alpha; }
+std::string row_date(Game& f, int row) { return f.ui.text(kTable + "Satir" + std::to_string(row) + "/Tarih"); }
+std::string row_text(Game& f, int row) { return f.ui.text(kTable + "Satir" + std::to_string(row) + "/Icerik"); }
+float mini_log_alpha(Game& f) { return f.ui.component<platform::CanvasGroup>(kMiniLog).alpha; }
 
 TEST(LogBook, KeepsTheNineteenNewestEntriesNewestFirstWithTheirDates) {
   ShellFixture f(set_clock);

@@ -3,6 +3,7 @@
 
 #include "platform/render/animator.h"
 #include "tests/ui/shell/shell_fixture.h"
+#include "ui/notices.h"
 
 // Reads the throttle flag of a player object (Player names this class its friend).
 class PlayerTestPeer {
@@ -15,8 +16,8 @@ namespace {
 
 const char* const kPopup = "/PopupCanvas/MobilBildirimPaneli";
 
-std::string popup_title(ShellFixture& f) { return f.ui.text(std::string(kPopup) + "/BaslikText"); }
-std::string popup_text(ShellFixture& f) { return f.ui.text(std::string(kPopup) + "/MesajText"); }
+std::string popup_title(Game& f) { return f.ui.text(std::string(kPopup) + "/BaslikText"); }
+std::string popup_text(Game& f) { return f.ui.text(std::string(kPopup) + "/MesajText"); }
 
 TEST(Notices, TheNewestNoticeOverwritesTheOneShown) {
   ShellFixture f;
@@ -58,7 +59,7 @@ struct ThrottledCaller {
   void frame() {
     if (PlayerTestPeer::throttled(player)) return;
     ++started;
-    player.start_routine(player.GosterBildirim("Uyari", "Harita " + std::to_string(started)));
+    player.start_routine(notices::GosterBildirim(player, "Uyari", "Harita " + std::to_string(started)));
   }
 };
 
@@ -91,7 +92,7 @@ TEST(Notices, ThrottleEndsWithItsPlayerObject) {
   ShellFixture f;
   Player& ship = f.add_my_ship();
   f.ui.step();
-  ship.start_routine(ship.GosterBildirim("a", "b"));
+  ship.start_routine(notices::GosterBildirim(ship, "a", "b"));
   EXPECT_TRUE(PlayerTestPeer::throttled(ship));
   f.ui.scene().destroy(ship.game_object());
   f.ui.run_for(6);  // the routine stopped with its object: nothing resumes on a freed player

@@ -15,7 +15,7 @@ namespace {
 
 struct Case {
   const char* name;
-  std::function<void(ShellFixture&)> act;
+  std::function<void(Game&)> act;
   std::vector<std::string> shown;   // hidden before, shown after
   std::vector<std::string> hidden;  // shown before, hidden after
   std::vector<std::pair<std::string, int>> requests;  // Player requests and how often sent
@@ -44,16 +44,16 @@ std::vector<Case> cases() {
   const std::vector<std::string> large = {C + "MagazaPanel", C + "SubaylarPanel", C + "EtkinlikPanel",
                                           C + "EtkinlikSiralamasiPanel"};
   return {
-      {"ProfilPanelAc", [](ShellFixture& f) { f.menu().ProfilPanelAc(); }, {C + "ProfilPanel"},
+      {"ProfilPanelAc", [](Game& f) { f.menu().ProfilPanelAc(); }, {C + "ProfilPanel"},
        pages_except(C + "ProfilPanel"), {{"ProfilYukle", 1}}},
-      {"SeyirDefteriPanelAc", [](ShellFixture& f) { f.menu().SeyirDefteriPanelAc(); }, {C + "SeyirDefteriPanel"},
+      {"SeyirDefteriPanelAc", [](Game& f) { f.menu().SeyirDefteriPanelAc(); }, {C + "SeyirDefteriPanel"},
        pages_except(C + "SeyirDefteriPanel"), {}},
-      {"AyarlarPanelAc", [](ShellFixture& f) { f.menu().AyarlarPanelAc(); }, {kSettings}, pages_except(kSettings), {}},
-      {"YardimciKaptanAc", [](ShellFixture& f) { f.menu().YardimciKaptanAc(); }, {C + "YardimciKaptanPanel"},
+      {"AyarlarPanelAc", [](Game& f) { f.menu().AyarlarPanelAc(); }, {kSettings}, pages_except(kSettings), {}},
+      {"YardimciKaptanAc", [](Game& f) { f.menu().YardimciKaptanAc(); }, {C + "YardimciKaptanPanel"},
        pages_except(C + "YardimciKaptanPanel"), {}},
       // Without a fleet: the ranking start page, and the fleet-ranking request every time.
       {"FiloPanelAc without a fleet, twice",
-       [](ShellFixture& f) {
+       [](Game& f) {
          f.menu().FiloPanelAc();
          f.menu().FiloPanelAc();
        },
@@ -62,7 +62,7 @@ std::vector<Case> cases() {
        plus(plus(pages_except(C + "FiloPanel"), large), {fleet + "FiloIci", fleet + "FiloKurulacakKisim/FiloArama"}),
        {{"FiloSiralamasi", 2}}},
       {"FiloPanelAc in a fleet",
-       [](ShellFixture& f) {
+       [](Game& f) {
          f.gm().BenimGemim->get_component<Player>()->oyuncuFiloId = 3;
          f.menu().FiloPanelAc();
        },
@@ -70,27 +70,27 @@ std::vector<Case> cases() {
        plus(pages_except(C + "FiloPanel"), {fleet + "FiloKurulacakKisim"}),
        {{"FiloSiralamasi", 0}}},
       // The shop always opens on its items tab, whatever tab was open before.
-      {"PanelAc(MagazaPanel)", [](ShellFixture& f) { f.menu().PanelAc(f.ui.find("/Canvas/MagazaPanel")); },
+      {"PanelAc(MagazaPanel)", [](Game& f) { f.menu().PanelAc(f.ui.find("/Canvas/MagazaPanel")); },
        {C + "MagazaPanel", shop + "EsyalarPanel"},
        {shop + "KaraBorsaPanel", shop + "KeysPanel", shop + "IhalePanel", shop + "CadiKazaniPanel", C + "FiloPanel",
         C + "SubaylarPanel", C + "EtkinlikPanel", C + "EtkinlikSiralamasiPanel"},
        {}},
       {"PanelAc(EtkinlikSiralamasiPanel)",
-       [](ShellFixture& f) { f.menu().PanelAc(f.ui.find("/Canvas/EtkinlikSiralamasiPanel")); },
+       [](Game& f) { f.menu().PanelAc(f.ui.find("/Canvas/EtkinlikSiralamasiPanel")); },
        {C + "EtkinlikSiralamasiPanel"}, {C + "MagazaPanel", C + "FiloPanel", C + "SubaylarPanel", C + "EtkinlikPanel"},
        {{"EtkinlikSiralamasiYukle", 1}}},
-      {"PanelKapat", [](ShellFixture& f) { f.menu().PanelKapat(); }, {},
+      {"PanelKapat", [](Game& f) { f.menu().PanelKapat(); }, {},
        plus(large, {C + "FiloPanel"}), {}},
-      {"TershaneAc", [](ShellFixture& f) { f.menu().TershaneAc(); }, {C + "TershanePanel"}, {}, {}},
-      {"DepoAc", [](ShellFixture& f) { f.menu().DepoAc(); }, {C + "DepoPanel"},
+      {"TershaneAc", [](Game& f) { f.menu().TershaneAc(); }, {C + "TershanePanel"}, {}, {}},
+      {"DepoAc", [](Game& f) { f.menu().DepoAc(); }, {C + "DepoPanel"},
        {C + "TershanePanel", C + "SubaylarPanel"}, {}},
       // The officers panel opens when the server answers.
-      {"SubaylarAc", [](ShellFixture& f) { f.menu().SubaylarAc(); }, {}, {}, {{"HaritaciSubayVerileriniYukle", 1}}},
-      {"SH1GunlukGorevlerAc", [](ShellFixture& f) { f.menu().SH1GunlukGorevlerAc(); }, {C + "SH1GunlukGorevlerPanel"},
+      {"SubaylarAc", [](Game& f) { f.menu().SubaylarAc(); }, {}, {}, {{"HaritaciSubayVerileriniYukle", 1}}},
+      {"SH1GunlukGorevlerAc", [](Game& f) { f.menu().SH1GunlukGorevlerAc(); }, {C + "SH1GunlukGorevlerPanel"},
        {}, {}},
-      {"YetenekUstasiAc", [](ShellFixture& f) { f.menu().YetenekUstasiAc(); }, {C + "YetenekUstasiPanel"}, {}, {}},
-      {"GuverteciAc", [](ShellFixture& f) { f.menu().GuverteciAc(); }, {C + "GuverteciPanel"}, {}, {}},
-      {"KasaSistemiPanelAc", [](ShellFixture& f) { f.menu().KasaSistemiPanelAc(); }, {C + "KasaSistemiPanel"}, {}, {}},
+      {"YetenekUstasiAc", [](Game& f) { f.menu().YetenekUstasiAc(); }, {C + "YetenekUstasiPanel"}, {}, {}},
+      {"GuverteciAc", [](Game& f) { f.menu().GuverteciAc(); }, {C + "GuverteciPanel"}, {}, {}},
+      {"KasaSistemiPanelAc", [](Game& f) { f.menu().KasaSistemiPanelAc(); }, {C + "KasaSistemiPanel"}, {}, {}},
   };
 }
 

@@ -28,7 +28,7 @@ TEST(ShippedScene, LoadsWithEveryRequiredReferenceBound) {
 TEST(ShippedScene, StartsTheMenuManagerBeforeEverythingThatReadsIt) {
   platform::ConsoleCapture console;
   bool menu_manager_before_first_frame = true;
-  ShellFixture f([&](ShellFixture&) { menu_manager_before_first_frame = MenuManager::menuManager != nullptr; });
+  ShellFixture f([&](Game&) { menu_manager_before_first_frame = MenuManager::menuManager != nullptr; });
   // Set when it starts, not when it is created.
   EXPECT_FALSE(menu_manager_before_first_frame);
   ASSERT_NE(MenuManager::menuManager, nullptr);
@@ -61,7 +61,9 @@ TEST(ShippedScene, EveryTemplateLoadsWithItsReferencesBound) {
     SCOPED_TRACE(file);
     platform::UiHarness ui;
     platform::ComponentRegistry registry;
-    game::register_components(registry);
+    model::Hooks hooks;
+    game::install_game(registry, hooks);
+    model::Hooks::Active active(hooks);
     platform::SceneLoader loader(ui.scene(), registry, NAVAL_ASSETS_DIR);
     platform::LoadResult r = loader.load_template(file);
     ASSERT_TRUE(r.ok()) << r.error_text();

@@ -1,21 +1,21 @@
 #include "tools/localserver/calls/game_calls.h"
 
-#include "core/call_registration.h"
-#include "core/call_values.h"
+#include "model/call_registration.h"
+#include "model/call_values.h"
 
 namespace localserver {
 
 RequestDecoder game_request_decoder() {
   return [](uint16_t call_id, std::span<const uint8_t> payload) -> std::optional<DecodedCall> {
     std::string error;
-    auto decoded = core::decode_call(call_id, payload, error);
+    auto decoded = model::decode_call(call_id, payload, error);
     if (!decoded) return std::nullopt;
     return DecodedCall{std::string(decoded->call->name), std::move(decoded->args)};
   };
 }
 
 void install_game_calls(LocalServer& server) {
-  core::register_calls(platform::net::CallRegistry::instance());
+  model::register_calls(platform::net::CallRegistry::instance());
   server.set_request_decoder(game_request_decoder());
 }
 
@@ -23,7 +23,7 @@ bool send_game_call(LocalServer& server, uint32_t net_id, uint8_t component_inde
                     std::string_view class_name, std::string_view name,
                     const std::vector<platform::net::NetValue>& args,
                     std::optional<ConnectionId> to, std::string& error) {
-  auto call = core::encode_call(class_name, name, args, error);
+  auto call = model::encode_call(class_name, name, args, error);
   if (!call) return false;
   if (call->call->kind == platform::net::CallKind::Request) {
     error = std::string(name) + " is a request; a server sends broadcasts and owner calls";
@@ -40,7 +40,7 @@ bool send_game_call(LocalServer& server, uint32_t net_id, uint8_t component_inde
 bool send_game_call(platform::net::NetworkBehaviour& from, std::string_view name,
                     const std::vector<platform::net::NetValue>& args,
                     std::optional<ConnectionId> to, std::string& error) {
-  return core::send_call(from, name, args, to, error);
+  return model::send_call(from, name, args, to, error);
 }
 
 }  // namespace localserver

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/call_catalogue.h"
-#include "core/player.h"
+#include "model/call_catalogue.h"
+#include "model/player.h"
 #include "platform/device/console.h"
 #include "platform/loop/wall_clock.h"
 #include "platform/net/network_identity.h"
@@ -55,7 +55,7 @@ int32_t arg_int(const Request& r, size_t i) {
 // "request <name> <args>", with every argument whose name mentions a password masked.
 void print_request(const Request& r) {
   std::string line = "request " + r.name;
-  const core::CallSpec* call = core::find_call(r.call_id);
+  const model::CallSpec* call = model::find_call(r.call_id);
   if (r.args && call) {
     for (size_t i = 0; i < r.args->size() && i < call->args.size(); ++i) {
       const bool secret = platform::ascii_lower(call->args[i].name).find("sifre") != std::string::npos;
