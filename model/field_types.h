@@ -40,4 +40,23 @@ inline void describe_field(platform::Fields& f, std::string_view n, field_types:
 inline void describe_field(platform::Fields& f, std::string_view n, field_types::Strings& v) { f.strings(n, v); }
 inline void describe_field(platform::Fields& f, std::string_view n, field_types::Ints& v) { f.integers(n, v); }
 
+// A reference field of a manager: one object or component, or a list of them.
+template <class T>
+void describe_ref(platform::Fields& f, std::string_view name, platform::Handle<T>& ref, platform::Requirement req) {
+  f.ref(name, ref, req);
+}
+template <class T>
+void describe_ref(platform::Fields& f, std::string_view name, std::vector<platform::Handle<T>>& refs,
+                  platform::Requirement) {
+  f.refs(name, refs);
+}
+
 }  // namespace model
+
+// The scene column of a manager's field table (Required, Optional, Template, Value, NoScene),
+// expanded in the manager's describe(f).
+#define MODEL_DESCRIBE_MEMBER_Required(name) ::model::describe_ref(f, #name, name, ::platform::Required);
+#define MODEL_DESCRIBE_MEMBER_Optional(name) ::model::describe_ref(f, #name, name, ::platform::Optional);
+#define MODEL_DESCRIBE_MEMBER_Template(name) f.template_ref(#name, name, ::platform::Optional);
+#define MODEL_DESCRIBE_MEMBER_Value(name) ::model::describe_field(f, #name, name);
+#define MODEL_DESCRIBE_MEMBER_NoScene(name)

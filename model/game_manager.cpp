@@ -45,16 +45,6 @@ void numbered_refs(platform::Fields& f, const char* const (&names)[N], GameManag
   for (size_t i = 0; i < N; ++i) f.ref(names[i], refs[i], Optional);
 }
 
-template <class T>
-void describe_ref(platform::Fields& f, std::string_view name, platform::Handle<T>& ref, platform::Requirement req) {
-  f.ref(name, ref, req);
-}
-template <class T>
-void describe_ref(platform::Fields& f, std::string_view name, std::vector<platform::Handle<T>>& refs,
-                  platform::Requirement) {
-  f.refs(name, refs);
-}
-
 }  // namespace
 
 GameManager::~GameManager() {
@@ -80,16 +70,8 @@ Player* GameManager::my_player() const {
 platform::SystemTime GameManager::GetTurkeyTime() const { return scene().clock().utc_now() + kGameClockOffset; }
 
 void GameManager::describe(platform::Fields& f) {
-#define MODEL_GM_DESCRIBE_Required(name) describe_ref(f, #name, name, Required);
-#define MODEL_GM_DESCRIBE_Optional(name) describe_ref(f, #name, name, Optional);
-#define MODEL_GM_DESCRIBE_Value(name) ::model::describe_field(f, #name, name);
-#define MODEL_GM_DESCRIBE_NoScene(name)
-#define FIELD(type, name, def, scene) MODEL_GM_DESCRIBE_##scene(name)
+#define FIELD(type, name, def, scene) MODEL_DESCRIBE_MEMBER_##scene(name)
 #include "model/game_manager_fields.def"
-#undef MODEL_GM_DESCRIBE_Required
-#undef MODEL_GM_DESCRIBE_Optional
-#undef MODEL_GM_DESCRIBE_Value
-#undef MODEL_GM_DESCRIBE_NoScene
   numbered_refs(f, kBuyukMapSt, BuyukMapStGemiIcon);
   numbered_refs(f, kBuyukMapSH, BuyukMapSHGemiIcon);
   numbered_refs(f, kSeviyeMiniHarita, SeviyeMiniHaritaSrite);

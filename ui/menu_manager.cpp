@@ -352,6 +352,14 @@ void MenuManager::describe(platform::Fields& f) {
   f.handler("WebMagazaAc", &MenuManager::WebMagazaAc);
   f.handler("SlotAc", &MenuManager::SlotAc);
 
-  // Handlers and fields that the features add.
+  // The features' references.
+#define FIELD(type, name, def, scene) MODEL_DESCRIBE_MEMBER_##scene(name)
+#include "ui/menu_manager_fields_world.def"
+#include "ui/menu_manager_fields_progression.def"
+#include "ui/menu_manager_fields_social.def"
+#include "ui/menu_manager_fields_quests.def"
+#undef FIELD
+
+  // Handlers that the features add.
   model::raise(model::Describe<MenuManager>{*this, f});
 }

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/field_macros.h"
+#include "model/field_types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "ui/log_book.h"
@@ -158,6 +160,14 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   Object esyayiKullanIsikTilsimi;
   Object SayacObjesi;
   Object BuyukHarita;
+
+  // ---- the features' references, one table each (ui/menu_manager_fields_*.def) ----
+#define FIELD(type, name, def, scene) MODEL_FIELD_DECLARATION(type, name, def)
+#include "ui/menu_manager_fields_world.def"
+#include "ui/menu_manager_fields_progression.def"
+#include "ui/menu_manager_fields_social.def"
+#include "ui/menu_manager_fields_quests.def"
+#undef FIELD
 
   // ---- handlers: panel switching (ui/menu_manager.cpp) ----
   void GullePanelAcKapat(platform::GameObject* gullePanel);

@@ -95,7 +95,7 @@ TEST(Connection, AServerThatIsDownGivesANoticeAndTheClientTriesAgain) {
   // A server comes up; the next attempt, five seconds on, reaches it.
   localserver::LocalServer server(on_port(40999), std::make_unique<net::LoopbackTransport>(hub));
   std::string error;
-  ASSERT_TRUE(localserver::demo::install(server, localserver::demo::default_accounts_file(), error)) << error;
+  ASSERT_TRUE(localserver::demo::install(server, localserver::demo::default_accounts_file(), {}, error)) << error;
   ASSERT_TRUE(server.start(error)) << error;
   for (int i = 0; i < 60 * 6 && !f.gm().BenimGemim; ++i) {
     server.step();
@@ -131,7 +131,7 @@ struct DemoWorld {
   std::unique_ptr<ConnectedFixture> client;
   DemoWorld() {
     std::string error;
-    EXPECT_TRUE(localserver::demo::install(server, localserver::demo::default_accounts_file(), error)) << error;
+    EXPECT_TRUE(localserver::demo::install(server, localserver::demo::default_accounts_file(), {}, error)) << error;
     EXPECT_TRUE(server.start(error)) << error;
     client = std::make_unique<ConnectedFixture>(hub, server.port());
     run_until([&] { return client->gm().BenimGemim.get() != nullptr; });

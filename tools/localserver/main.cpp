@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/text/parse.h"
@@ -19,11 +20,12 @@ void on_signal(int) { g_stop = 1; }
 
 void usage(std::FILE* to) {
   std::fprintf(to,
-               "usage: naval-localserver [--port N] [--data FOLDER] [--world NAME]\n"
+               "usage: naval-localserver [--port N] [--data FOLDER] [--world NAME] [--set KEY=VALUE]...\n"
                "  --port N       port on 127.0.0.1 to listen on (default 7777; 0 picks a free one)\n"
                "  --data FOLDER  where the key and the certificate live\n"
                "                 (default $XDG_DATA_HOME/naval-localserver)\n"
-               "  --world NAME   demo (default: accounts, sign-in, account pages, exit) or echo\n");
+               "  --world NAME   demo (default; tools/localserver/demo/README.md) or echo\n"
+               "  --set KEY=VALUE  an option of the world (the demo world's are in its README)\n");
 }
 
 }  // namespace
@@ -31,6 +33,7 @@ void usage(std::FILE* to) {
 int main(int argc, char** argv) {
   localserver::Options options;
   std::string world(localserver::kDefaultWorld);
+  std::map<std::string, std::string, std::less<>> world_options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -45,6 +48,14 @@ int main(int argc, char** argv) {
       options.data_folder = argv[++i];
     } else if (arg == "--world" && has_value) {
       world = argv[++i];
+    } else if (arg == "--set" && has_value) {
+      const std::string pair = argv[++i];
+      const size_t eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "naval-localserver: --set takes KEY=VALUE, not %s\n", pair.c_str());
+        return 2;
+      }
+      world_options[pair.substr(0, eq)] = pair.substr(eq + 1);
     } else if (arg == "--help" || arg == "-h") {
       usage(stdout);
       return 0;
@@ -61,7 +72,7 @@ int main(int argc, char** argv) {
 
   localserver::LocalServer server(options);
   std::string error;
-  if (!localserver::build_world(server, world, error) || !server.start(error)) {
+  if (!localserver::build_world(server, world, world_options, error) || !server.start(error)) {
     std::fprintf(stderr, "naval-localserver: %s\n", error.c_str());
     return 1;
   }

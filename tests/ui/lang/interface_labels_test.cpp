@@ -165,7 +165,7 @@ TEST_F(Premium, PricesMatchThePremiumStateAfterEveryLoadAndEveryPush) {
   // A refused load changes nothing.
   ship->SetOyuncuPremiumDurumu(1);
   f.step();
-  EXPECT_FALSE(lang->LoadLanguage("Fransizca"));
+  EXPECT_FALSE(lang->LoadLanguage("Klingon"));
   expect_prices(true);
 }
 

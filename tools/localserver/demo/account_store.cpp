@@ -75,6 +75,7 @@ bool AccountStore::load(const std::filesystem::path& file, std::string& error) {
       acc.inci = a.value("inci", 0);
       acc.hbKitabi = a.value("hbKitabi", 0);
       acc.referansId = a.value("referansId", 0);
+      acc.data = a;
       if (!from_hex(acc.salt) || !from_hex(acc.hash)) throw std::runtime_error("salt or hash of " + acc.kullaniciAdi + " is not hex");
       loaded.push_back(std::move(acc));
     }

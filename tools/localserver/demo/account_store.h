@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/math.h"
 
 namespace localserver::demo {
@@ -32,6 +34,9 @@ struct Account {
   int32_t inci = 0;
   int32_t hbKitabi = 0;
   int32_t referansId = 0;
+  // The account's whole entry in the data file, for the parts of the world that keep values of
+  // their own there (an object; {} for an account registered while the server runs).
+  nlohmann::json data = nlohmann::json::object();
 };
 
 class AccountStore {

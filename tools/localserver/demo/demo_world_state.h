@@ -1,0 +1,79 @@
+#pragma once
+// What the parts of the demo world share: the accounts and who is signed in on which connection,
+// the game manager's networked scene object, the world's options, and the helpers every rule uses
+// to read a request and to answer it. Each part of the world is one file with one install
+// function (demo_world.cpp lists them) that registers its request handlers and keeps its own
+// state.
+//
+//   void install_fleets(World& w, LocalServer& s) {
+//     w.handle(s, "FiloKurmaIstegiYollaSunucuya", [](World& w, LocalServer& s, const Request& r) {
+//       if (!w.account_of(r.connection)) return;
+//       w.reply(s, r, "TargetFiloKurmaDenemesiDonus", {int32_t{1}});
+//     });
+//     w.after_login.push_back([](World& w, LocalServer& s, const Request& r, Account& a) { ... pushes ... });
+//   }
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/value.h"
+#include "tools/localserver/demo/account_store.h"
+#include "tools/localserver/local_server.h"
+
+class GameManager;
+class Player;
+
+namespace localserver::demo {
+
+// The world's options: "--set key=value" on the command line (each part documents its keys).
+using WorldOptions = std::map<std::string, std::string, std::less<>>;
+
+struct World : std::enable_shared_from_this<World> {
+  using Handler = std::function<void(World&, LocalServer&, const Request&)>;
+  using AfterLogin = std::function<void(World&, LocalServer&, const Request&, Account&)>;
+
+  AccountStore accounts;
+  std::map<ConnectionId, int32_t> signed_in;  // connection -> oyuncuId
+  WorldOptions options;
+  GameObject* game_manager_object = nullptr;  // the networked scene object of GameManager
+  // Run in order after a successful sign-in, before the login reply: each part pushes its values.
+  std::vector<AfterLogin> after_login;
+
+  Account* account_of(ConnectionId c);
+  // The signed-in connections, in the order of their connection numbers.
+  std::vector<ConnectionId> signed_in_connections() const;
+  Player* player_of(LocalServer& s, ConnectionId c);
+  GameManager* game_manager();
+
+  // Registers a request handler that prints the request (passwords masked) before it runs.
+  void handle(LocalServer& s, std::string name, Handler handler);
+
+  // Sends an owner call of Player to the requesting connection's own player object; to another
+  // connection's; a broadcast of GameManager to every client. Refusals are console lines.
+  void reply(LocalServer& s, const Request& r, std::string_view name, std::vector<platform::net::NetValue> args);
+  void push(LocalServer& s, ConnectionId c, std::string_view name, std::vector<platform::net::NetValue> args);
+  void broadcast(LocalServer& s, std::string_view name, std::vector<platform::net::NetValue> args);
+
+  // An option's value, or nullopt.
+  std::optional<std::string_view> option(std::string_view key) const;
+};
+
+// A request's arguments by position ("" / 0 / false when missing or of another type).
+std::string arg_text(const Request& r, size_t i);
+int32_t arg_int(const Request& r, size_t i);
+bool arg_bool(const Request& r, size_t i);
+platform::net::NetValue text(std::string s);
+
+// "request <name> <args>", with every argument whose name mentions a password masked.
+void print_request(const Request& r);
+
+// The parts of the world (one file each).
+void install_signin(World& w, LocalServer& s);
+
+}  // namespace localserver::demo
