@@ -2,7 +2,10 @@
 
 #include "model/call_registration.h"
 #include "model/installer.h"
+#include "progression/progression.h"
+#include "quests/quests.h"
 #include "signin/signin.h"
+#include "social/social.h"
 #include "ui/shell.h"
 #include "world/world.h"
 
@@ -46,6 +49,18 @@ void install_features(platform::ComponentRegistry& registry, model::Hooks& hooks
   {
     model::Installer in(registry, hooks, "world");
     world::install(in);
+  }
+  {
+    model::Installer in(registry, hooks, "progression");
+    progression::install(in);
+  }
+  {
+    model::Installer in(registry, hooks, "social");
+    social::install(in);
+  }
+  {
+    model::Installer in(registry, hooks, "quests");
+    quests::install(in);
   }
 }
 

@@ -117,6 +117,8 @@ namespace model {
 
 // My ship's Player, or nullptr before there is one (or without a game controller).
 Player* my_ship();
+// Whether p is my ship: the only Player whose pushes touch the screen.
+inline bool is_my_ship(const Player& p) { return my_ship() == &p; }
 // The program's services, or nullptr (no game controller, or a test that sets none).
 GameServices* services();
 

@@ -149,6 +149,13 @@ bool install(LocalServer& server, const std::filesystem::path& accounts_file, co
 
   // The parts of the world.
   install_signin(*world, server);
+  install_sea(*world, server);
+  install_economy(*world, server);
+  install_fleets(*world, server);
+  install_chat(*world, server);
+  install_rankings(*world, server);
+  install_quests(*world, server);
+  install_events(*world, server);
 
   server.on_client_left([world](LocalServer&, ConnectionId c) { world->signed_in.erase(c); });
   return true;

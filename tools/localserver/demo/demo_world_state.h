@@ -73,7 +73,14 @@ platform::net::NetValue text(std::string s);
 // "request <name> <args>", with every argument whose name mentions a password masked.
 void print_request(const Request& r);
 
-// The parts of the world (one file each).
-void install_signin(World& w, LocalServer& s);
+// The parts of the world (one file each, installed in this order).
+void install_signin(World& w, LocalServer& s);     // signin_rules.cpp
+void install_sea(World& w, LocalServer& s);        // sea_rules.cpp
+void install_economy(World& w, LocalServer& s);    // economy_rules.cpp
+void install_fleets(World& w, LocalServer& s);     // fleet_rules.cpp
+void install_chat(World& w, LocalServer& s);       // chat_rules.cpp
+void install_rankings(World& w, LocalServer& s);   // ranking_rules.cpp
+void install_quests(World& w, LocalServer& s);     // quest_rules.cpp
+void install_events(World& w, LocalServer& s);     // event_rules.cpp
 
 }  // namespace localserver::demo
