@@ -28,13 +28,47 @@ GameObject::~GameObject() = default;
 void GameObject::set_active(bool on) {
   if (active_self_ == on) return;
   active_self_ = on;
+  ui_changed();
+  if (parent_) parent_->ui_changed();  // the parent's shown children changed
   if (!destroyed_) scene_->relink(*this);
 }
 
-Vec3 GameObject::transform_point(Vec3 local) const {
-  Vec3 p{local.x * local_scale_.x, local.y * local_scale_.y, local.z * local_scale_.z};
-  p = rotate_z(p, local_rotation_) + local_position_;
-  return parent_ ? parent_->transform_point(p) : p;
+void GameObject::update_world() const {
+  float cs = 1, sn = 0;
+  if (local_rotation_ != 0) {
+    const float r = local_rotation_ * std::numbers::pi_v<float> / 180.0f;
+    cs = std::cos(r), sn = std::sin(r);
+  }
+  // The local map: rotate(scale(p)) + local position.
+  const Vec3 s = local_scale_, t = local_position_;
+  const float la = cs * s.x, lb = -sn * s.y, lc = sn * s.x, ld = cs * s.y;
+  if (!parent_) {
+    world_ = {la, lb, lc, ld, t.x, t.y, s.z, t.z, local_rotation_, s};
+  } else {
+    const World& p = parent_->world();
+    world_.a = p.a * la + p.b * lc;
+    world_.b = p.a * lb + p.b * ld;
+    world_.c = p.c * la + p.d * lc;
+    world_.d = p.c * lb + p.d * ld;
+    world_.tx = p.a * t.x + p.b * t.y + p.tx;
+    world_.ty = p.c * t.x + p.d * t.y + p.ty;
+    world_.sz = p.sz * s.z;
+    world_.tz = p.sz * t.z + p.tz;
+    world_.rotation = p.rotation + local_rotation_;
+    world_.scale = {p.scale.x * s.x, p.scale.y * s.y, p.scale.z * s.z};
+  }
+  world_dirty_ = false;
+}
+
+void GameObject::transform_changed() {
+  if (world_dirty_) return;
+  world_dirty_ = true;
+  for (auto& ch : children_) ch->transform_changed();
+}
+
+void GameObject::ui_changed() {
+  ui_marks_ |= kUiSelf;
+  for (GameObject* p = parent_; p && !(p->ui_marks_ & kUiBelow); p = p->parent_) p->ui_marks_ |= kUiBelow;
 }
 
 Vec3 GameObject::inverse_transform_point(Vec3 world) const {
@@ -43,26 +77,14 @@ Vec3 GameObject::inverse_transform_point(Vec3 world) const {
   return {safe_div(p.x, local_scale_.x), safe_div(p.y, local_scale_.y), safe_div(p.z, local_scale_.z)};
 }
 
-Vec3 GameObject::position() const {
-  return parent_ ? parent_->transform_point(local_position_) : local_position_;
-}
-
 void GameObject::set_position(Vec3 world) {
   local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
-}
-
-float GameObject::rotation() const {
-  return parent_ ? parent_->rotation() + local_rotation_ : local_rotation_;
+  transform_changed();
 }
 
 void GameObject::set_rotation(float world_degrees) {
   local_rotation_ = parent_ ? world_degrees - parent_->rotation() : world_degrees;
-}
-
-Vec3 GameObject::lossy_scale() const {
-  if (!parent_) return local_scale_;
-  Vec3 p = parent_->lossy_scale();
-  return {p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
+  transform_changed();
 }
 
 void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
@@ -79,7 +101,10 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   const Place place = parent ? parent->place_ : place_;
   std::unique_ptr<GameObject> self = scene_->take(*this);
   parent_ = parent;
-  scene_->list_for(parent, place).push_back(std::move(self));
+  scene_->append(scene_->list_for(parent, place), std::move(self));
+  ++scene_->sibling_order_version_;  // the hierarchy keys below this object changed
+  transform_changed();
+  ui_changed();
   if (keep_world_position) {
     set_position(wp);
     set_rotation(wr);
@@ -89,6 +114,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
     } else {
       local_scale_ = ws;
     }
+    transform_changed();
   }
   scene_->relink(*this, place);
 }
@@ -114,22 +140,18 @@ GameObject* GameObject::find(std::string_view path) const {
   return const_cast<GameObject*>(at);
 }
 
-size_t GameObject::sibling_index() const {
-  const auto& list = scene_->list_of(const_cast<GameObject&>(*this));
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return i;
-  return 0;
-}
-
 void GameObject::set_sibling_index(size_t i) {
   auto& list = scene_->list_of(*this);
-  const size_t from = sibling_index();
-  if (list.empty() || list[from].get() != this) return;
+  const size_t from = sibling_index_;
+  if (list.empty() || from >= list.size() || list[from].get() != this) return;
   if (i >= list.size()) i = list.size() - 1;
   if (i == from) return;
   std::unique_ptr<GameObject> self = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), std::move(self));
+  scene_->restamp(list);
+  if (parent_) parent_->ui_changed();
+  else ui_changed();
 }
 
 void GameObject::set_as_last_sibling() { set_sibling_index(static_cast<size_t>(-1)); }
@@ -157,6 +179,7 @@ Component& GameObject::attach_component(std::unique_ptr<Component> c) {
   ref.seq_ = scene_->next_seq_++;
   ref.order_ = ref.execution_order();
   components_.push_back(std::move(c));
+  ui_changed();
   if (live_ && !destroyed_) scene_->refresh(ref);
   return ref;
 }

@@ -2,6 +2,7 @@
 // A scene object: name, tag, activity, transform, UI rect, ordered children and components.
 // Objects are made and destroyed through their Scene; the parent owns its children.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,24 +51,57 @@ class GameObject final : public detail::Tracked {
   bool active_in_hierarchy() const { return active_; }
   void set_active(bool on);
 
-  // Transform. Rotation is about z, in degrees. World values compose the parents' transforms.
+  // Transform. Rotation is about z, in degrees. World values compose the parents' transforms; they
+  // are kept and recomputed only after a transform above or on this object changed.
   Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
-  Vec3 position() const;
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    transform_changed();
+  }
+  Vec3 position() const { return world().position(); }
   void set_position(Vec3 world);
   float local_rotation() const { return local_rotation_; }
-  void set_local_rotation(float degrees) { local_rotation_ = degrees; }
-  float rotation() const;
+  void set_local_rotation(float degrees) {
+    local_rotation_ = degrees;
+    transform_changed();
+  }
+  float rotation() const { return world().rotation; }
   void set_rotation(float world_degrees);
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
-  Vec3 lossy_scale() const;
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    transform_changed();
+    ui_changed();  // UI rects scale with it
+  }
+  Vec3 lossy_scale() const { return world().scale; }
   // Maps a point from this object's local space to world space and back.
-  Vec3 transform_point(Vec3 local) const;
+  Vec3 transform_point(Vec3 local) const { return world().apply(local); }
   Vec3 inverse_transform_point(Vec3 world) const;
 
-  UiRect& rect() { return rect_; }
+  // The UI rect. Writing through the non-const accessor marks the rect changed for the next UI
+  // pass (read through a const object to leave it unmarked); the UI's own layout writes through
+  // layout_rect(), which does not.
+  UiRect& rect() {
+    ui_changed();
+    return rect_;
+  }
   const UiRect& rect() const { return rect_; }
+  UiRect& layout_rect() { return rect_; }
+
+  // Change marks for the UI pass: kUiSelf when the object's rect, scale, children or components
+  // changed, kUiBelow on every ancestor of such an object. The pass that shows the object clears
+  // them; an ancestor already marked below stops the walk up.
+  static constexpr uint8_t kUiSelf = 1, kUiBelow = 2;
+  uint8_t ui_marks() const { return ui_marks_; }
+  void clear_ui_marks() { ui_marks_ = 0; }
+  void ui_changed();
+  // The index of this object's node in the tree of the canvas that shows it (a hint, checked by
+  // the reader).
+  int ui_node_hint() const { return ui_node_hint_; }
+  void set_ui_node_hint(int i) { ui_node_hint_ = i; }
+  // Orders siblings: greater for later siblings, unchanged while the order holds. Together with
+  // Scene::sibling_order_version() this gives hierarchy-order keys that need no recomputing.
+  uint64_t sibling_stamp() const { return sibling_stamp_; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
@@ -80,7 +114,7 @@ class GameObject final : public detail::Tracked {
   GameObject* find_child(std::string_view name) const;
   // A relative path of child names, "A/B/C"; "." is this object, ".." its parent.
   GameObject* find(std::string_view path) const;
-  size_t sibling_index() const;
+  size_t sibling_index() const { return sibling_index_; }
   void set_sibling_index(size_t i);
   void set_as_last_sibling();
   void set_as_first_sibling() { set_sibling_index(0); }
@@ -154,6 +188,25 @@ class GameObject final : public detail::Tracked {
   GameObject(Scene& scene, std::string name);
 
   Component& attach_component(std::unique_ptr<Component> c);
+
+  // The world transform: a 2D affine map (with z scaled and offset on its own), the summed
+  // rotation and the product of the scales.
+  struct World {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + b y + tx, y' = c x + d y + ty
+    float sz = 1, tz = 0;                               // z' = sz z + tz
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    Vec3 position() const { return {tx, ty, tz}; }
+    Vec3 apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
+  };
+  const World& world() const {
+    if (world_dirty_) update_world();
+    return world_;
+  }
+  void update_world() const;
+  // Marks this object's world transform and those below it stale. A stale object's subtree is
+  // stale already, so the walk stops there.
+  void transform_changed();
   template <class T>
   void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_) return;
@@ -172,6 +225,12 @@ class GameObject final : public detail::Tracked {
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
   UiRect rect_;
+  mutable World world_;
+  mutable bool world_dirty_ = true;
+  uint8_t ui_marks_ = kUiSelf;
+  int ui_node_hint_ = -1;
+  size_t sibling_index_ = 0;   // place in the parent's (or the place's root) list
+  uint64_t sibling_stamp_ = 0;
   enum class Place : uint8_t { Live, Template, Detached };
   Place place_ = Place::Detached;
   bool live_ = false;         // place_ == Live, cached for hooks

@@ -77,13 +77,29 @@ std::vector<std::unique_ptr<GameObject>>& Scene::list_for(GameObject* parent, Pl
 
 std::unique_ptr<GameObject> Scene::take(GameObject& obj) {
   auto& list = list_of(obj);
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].get() != &obj) continue;
-    std::unique_ptr<GameObject> owned = std::move(list[i]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    return owned;
+  const size_t i = obj.sibling_index_;
+  if (i >= list.size() || list[i].get() != &obj) return nullptr;  // not reached: indices are kept
+  std::unique_ptr<GameObject> owned = std::move(list[i]);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+  // Later siblings move up one place; their stamps keep their order.
+  for (size_t k = i; k < list.size(); ++k) list[k]->sibling_index_ = k;
+  if (obj.parent_) obj.parent_->ui_changed();
+  return owned;
+}
+
+void Scene::append(std::vector<std::unique_ptr<GameObject>>& list, std::unique_ptr<GameObject> obj) {
+  obj->sibling_index_ = list.size();
+  obj->sibling_stamp_ = next_stamp_++;
+  if (obj->parent_) obj->parent_->ui_changed();
+  list.push_back(std::move(obj));
+}
+
+void Scene::restamp(std::vector<std::unique_ptr<GameObject>>& list) {
+  for (size_t k = 0; k < list.size(); ++k) {
+    list[k]->sibling_index_ = k;
+    list[k]->sibling_stamp_ = next_stamp_++;
   }
-  return nullptr;  // not reached: every object is listed in its place
+  ++sibling_order_version_;
 }
 
 GameObject& Scene::create_object(std::string name, GameObject* parent) {
@@ -98,7 +114,7 @@ GameObject& Scene::create_object(std::string name, GameObject* parent) {
   // Made under an object that is being destroyed: it goes with its parent and never runs.
   ref.destroyed_ = parent && parent->destroyed_;
   if (ref.destroyed_) ref.end_life();
-  list_for(parent, place).push_back(std::move(obj));
+  append(list_for(parent, place), std::move(obj));
   return ref;
 }
 
@@ -106,7 +122,7 @@ GameObject& Scene::create_template(std::string name, std::string key) {
   auto obj = std::unique_ptr<GameObject>(new GameObject(*this, name));
   GameObject& ref = *obj;
   ref.place_ = Place::Template;
-  template_roots_.push_back(std::move(obj));
+  append(template_roots_, std::move(obj));
   if (key.empty()) key = std::move(name);
   if (!template_keys_.emplace(std::move(key), &ref).second)
     console::warning("template key taken; \"" + ref.name() + "\" is reachable only by handle");
@@ -117,7 +133,7 @@ GameObject& Scene::create_detached(std::string name) {
   auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& ref = *obj;
   ref.place_ = Place::Detached;
-  detached_.push_back(std::move(obj));
+  append(detached_, std::move(obj));
   return ref;
 }
 
@@ -127,7 +143,9 @@ void Scene::attach(GameObject& root, GameObject* parent) {
   std::unique_ptr<GameObject> owned = take(root);
   const Place place = parent ? parent->place_ : Place::Live;
   root.parent_ = parent;
-  list_for(parent, place).push_back(std::move(owned));
+  append(list_for(parent, place), std::move(owned));
+  root.transform_changed();
+  root.ui_changed();
   relink(root, place);
 }
 
@@ -135,7 +153,7 @@ bool Scene::store_template(GameObject& root, std::string key) {
   if (root.place_ != Place::Detached || root.parent_ || root.destroyed_) return false;
   if (template_keys_.count(key)) return false;
   std::unique_ptr<GameObject> owned = take(root);
-  template_roots_.push_back(std::move(owned));
+  append(template_roots_, std::move(owned));
   relink(root, Place::Template);
   template_keys_.emplace(std::move(key), &root);
   return true;
@@ -158,6 +176,7 @@ void Scene::refresh(Component& c) {
     return;
   }
   const bool want = o.live_ && o.active_ && !o.destroyed_ && !c.destroyed_ && c.enabled_;
+  if (want != c.effective_) o.ui_changed();  // what the UI shows of the object may change
   if (want && !c.effective_) {
     c.effective_ = true;
     add_active(c);
@@ -358,6 +377,7 @@ void Scene::destroy(Component& c) {
     if (list[i].get() == &c) {
       dead_components_.push_back(std::move(list[i]));
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      c.owner_->ui_changed();
       break;
     }
   run_destroy_hooks(c);
@@ -462,7 +482,7 @@ std::unique_ptr<GameObject> Scene::copy_tree(const GameObject& src, GameObject* 
   }
   for (auto& ch : src.children_) {
     if (ch->destroyed_) continue;
-    o.children_.push_back(copy_tree(*ch, &o, place, map));
+    append(o.children_, copy_tree(*ch, &o, place, map));
   }
   return obj;
 }
@@ -477,14 +497,14 @@ GameObject& Scene::instantiate(const GameObject& source, GameObject* parent, std
     GameObject& ref = *copy;
     std::vector<Component*> none;
     mark_destroyed(ref, none);
-    parent->children_.push_back(std::move(copy));
+    append(parent->children_, std::move(copy));
     return ref;
   }
   RemapFields remap(map);
   for (auto& [from, to] : map)
     if (auto* c = dynamic_cast<Component*>(to)) c->describe(remap);
   GameObject& ref = *copy;
-  list_for(parent, place).push_back(std::move(copy));
+  append(list_for(parent, place), std::move(copy));
   if (world_position) ref.set_position(*world_position);
   relink(ref, place);
   return ref;

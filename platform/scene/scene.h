@@ -91,6 +91,10 @@ class Scene {
   void run_late_updates();
   void finish_frame();      // frees what was destroyed this frame
 
+  // Grows whenever siblings are reordered or an object moves to another parent: hierarchy-order
+  // keys made of sibling_stamp() values stay valid until it moves.
+  uint64_t sibling_order_version() const { return sibling_order_version_; }
+
   // Counts, for tests and benchmarks.
   size_t active_component_count() const;
   size_t pending_destroy_count() const { return dead_objects_.size() + dead_components_.size(); }
@@ -121,6 +125,10 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>>& list_for(GameObject* parent, Place place);
   std::vector<std::unique_ptr<GameObject>>& list_of(GameObject& obj) { return list_for(obj.parent_, obj.place_); }
   std::unique_ptr<GameObject> take(GameObject& obj);  // unlinks from its parent or root list
+  // Adds an object at the end of a list, with its sibling index and a stamp after its siblings'.
+  void append(std::vector<std::unique_ptr<GameObject>>& list, std::unique_ptr<GameObject> obj);
+  // Renumbers the indices and stamps of a list whose order changed.
+  void restamp(std::vector<std::unique_ptr<GameObject>>& list);
   std::unique_ptr<GameObject> copy_tree(const GameObject& src, GameObject* parent, Place place,
                                         std::unordered_map<const detail::Tracked*, detail::Tracked*>& map);
 
@@ -138,6 +146,8 @@ class Scene {
   int iterating_ = 0;
   bool active_has_holes_ = false;
   uint64_t next_seq_ = 1;
+  uint64_t next_stamp_ = 1;
+  uint64_t sibling_order_version_ = 1;
 
   Time still_time_;
   Time* time_ = &still_time_;

@@ -2,40 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/loop/scene_fixture.h"
-
-// The sanitisers bring their own operator new; counting is left to the plain builds there.
-#if defined(__SANITIZE_ADDRESS__)
-#define NAVAL_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NAVAL_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef NAVAL_COUNT_ALLOCATIONS
-#define NAVAL_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#if NAVAL_COUNT_ALLOCATIONS
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "tests/platform/support/allocation_counter.h"
 
 namespace platform {
 namespace {
@@ -55,7 +23,7 @@ struct Mover : ComponentOf<Mover> {
 };
 
 TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
-  if (!NAVAL_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocation counting is off under the address sanitiser";
+  if (!testing::counting_available()) GTEST_SKIP() << "allocation counting is off under the address sanitiser";
   SceneFixture f;
   int repeats = 0;
   for (int i = 0; i < 200; ++i) {
@@ -66,9 +34,9 @@ TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
   }
   f.loop.add_stage(Stage::Render, [] {});
   f.step(5);  // starts done, lists settled
-  const long before = g_allocations.load();
+  const long before = testing::allocation_count();
   f.step(50);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(testing::allocation_count() - before, 0);
   EXPECT_GT(repeats, 0);
   EXPECT_GT(f.scene.find("Ship0")->get_component<Mover>()->ticks, 5);
 }
