@@ -41,6 +41,7 @@ struct DrawCommand {
 
   // Sprite.
   std::string_view texture;  // asset path under assets/; empty draws a plain quad in color
+  uint32_t texture_id = 0;   // the texture as the sprite library numbered it; 0: found by path
   bool flip_x = false;
   bool flip_y = false;
   float rotation = 0;  // degrees, counter-clockwise about the rect's centre

@@ -187,6 +187,7 @@ void RenderSystem::draw_world(DrawList& out) {
 
     DrawCommand& cmd = out.sprite(r.sprite_, {centre.x - sw * 0.5f, centre.y - sh * 0.5f, sw, sh},
                                   r.color_);
+    cmd.texture_id = info.texture_id;
     cmd.flip_x = flip_x;
     cmd.flip_y = flip_y;
     cmd.rotation = rotation;

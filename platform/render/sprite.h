@@ -16,6 +16,8 @@ struct SpriteInfo {
   Vec2 pixel_size{100, 100};
   float pixels_per_unit = 100;
   Vec2 pivot{0.5f, 0.5f};  // 0..1 within the image, (0.5, 0.5) the centre
+  // The front end's number for the sprite's texture (0: none given; it is found by path).
+  uint32_t texture_id = 0;
 
   Vec2 world_size() const {
     float ppu = pixels_per_unit > 0 ? pixels_per_unit : 100;

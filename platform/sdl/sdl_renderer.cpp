@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/device/console.h"
+#include "platform/ui/text_layout.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,11 @@ Rect fit_aspect(const Rect& dst, int w, int h) {
   return {dst.x + (dst.w - fw) / 2, dst.y + (dst.h - fh) / 2, fw, fh};
 }
 
-constexpr size_t kTextCacheSoftLimit = 512;
+// Sized copies kept for the software renderer: past this many pixels in all, those unused for
+// kSizedKeepFrames are dropped.
+constexpr int64_t kSizedBudgetPixels = 8 << 20;
+constexpr uint64_t kSizedKeepFrames = 120;
+
 // A run longer than this is cut (at a character boundary): it would be far wider than any screen
 // and wider than the largest texture.
 constexpr size_t kMaxRunBytes = 2048;
@@ -44,18 +49,21 @@ std::string_view clamp_run(std::string_view text) {
   while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;  // not inside a character
   return text.substr(0, n);
 }
-constexpr uint64_t kTextKeepFrames = 120;
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts, std::string assets_dir)
-    : renderer_(renderer), fonts_(fonts), textures_(renderer, std::move(assets_dir)) {}
+    : renderer_(renderer), fonts_(fonts), textures_(renderer, std::move(assets_dir)), glyphs_(renderer, fonts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRenderer::draw(const DrawList& list) {
   ++frame_;
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   height_ = list.screen_size().y > 0 ? list.screen_size().y : static_cast<float>(out_h);
+  width_ = list.screen_size().x > 0 ? list.screen_size().x : static_cast<float>(out_w);
 
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -82,7 +90,15 @@ void SdlRenderer::draw(const DrawList& list) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  evict_text();
+  evict_sized();
+}
+
+SDL_FRect SdlRenderer::visible_area() const {
+  if (!clips_.empty()) {
+    const SDL_Rect& r = clips_.back().rect;
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+  }
+  return {0, 0, width_, height_};
 }
 
 bool SdlRenderer::push_clip(const Rect& r) {
@@ -127,18 +143,18 @@ void SdlRenderer::draw_sprite(const DrawCommand& c) {
   const bool partial = c.fill_method != FillMethod::None && c.fill_amount < 1;
   if (partial && c.fill_amount <= 0) return;
 
-  SDL_Texture* tex = nullptr;
-  TextureInfo info;
-  if (!c.texture.empty()) {
-    const TextureCache::Entry& e = textures_.get(c.texture);
-    if (!e.texture) return;  // reported once by the cache
-    tex = e.texture.get();
-    info = e.info;
+  TextureCache::Entry* e = nullptr;
+  uint32_t id = c.texture_id;
+  if (id == 0 && !c.texture.empty()) id = textures_.id(c.texture);
+  if (id != 0) {
+    e = &textures_.get(id);
+    if (!e->texture) return;  // reported once by the cache
   }
-  Rect dst = c.preserve_aspect && tex ? fit_aspect(c.rect, info.width, info.height) : c.rect;
+  const TextureInfo info = e ? e->info : TextureInfo{};
+  Rect dst = c.preserve_aspect && e ? fit_aspect(c.rect, info.width, info.height) : c.rect;
 
   if (partial && c.fill_method == FillMethod::Radial360) {
-    draw_radial(tex, c, dst);
+    draw_radial(e ? e->texture.get() : nullptr, c, dst);
     return;
   }
   bool clipped = false;
@@ -158,28 +174,102 @@ void SdlRenderer::draw_sprite(const DrawCommand& c) {
       return;
     }
   }
-  if (tex) {
-    draw_texture(tex, info, c, dst);
+  if (e) {
+    draw_texture(*e, id, c, dst);
   } else {
     fill_rect(dst, c.color);
   }
   if (clipped) pop_clip();
 }
 
-void SdlRenderer::draw_texture(SDL_Texture* tex, const TextureInfo& info, const DrawCommand& c,
-                               const Rect& dst) {
-  SDL_SetTextureColorMod(tex, channel(c.color.r), channel(c.color.g), channel(c.color.b));
-  SDL_SetTextureAlphaMod(tex, channel(c.color.a));
+void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCommand& c, const Rect& dst) {
+  SDL_Texture* tex = e.texture.get();
+  const TextureInfo& info = e.info;
   SDL_FRect d = c.rotation == 0 ? snap(to_sdl(dst)) : to_sdl(dst);
-  const bool stretched = std::fabs(dst.w - static_cast<float>(info.width)) > 0.5f ||
-                         std::fabs(dst.h - static_cast<float>(info.height)) > 0.5f;
-  if (info.border > 0 && c.rotation == 0 && stretched) {
+  if (d.w <= 0 || d.h <= 0) return;
+  const bool stretched = std::fabs(d.w - static_cast<float>(info.width)) > 0.5f ||
+                         std::fabs(d.h - static_cast<float>(info.height)) > 0.5f;
+  const bool sliced = info.border > 0 && c.rotation == 0 && stretched;
+  const bool tinted = c.color.r < 1 || c.color.g < 1 || c.color.b < 1 || c.color.a < 1;
+  const int flip = (c.flip_x ? 1 : 0) | (c.flip_y ? 2 : 0);
+  const auto set_mods = [&](SDL_Texture* t) {
+    SDL_SetTextureColorMod(t, channel(c.color.r), channel(c.color.g), channel(c.color.b));
+    SDL_SetTextureAlphaMod(t, channel(c.color.a));
+  };
+  if (software_) {
+    // Untinted opaque images are copied without blending.
+    const bool blend = !e.opaque || tinted || sliced;
+    const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+    if (c.rotation == 0 && (stretched || flip != 0) && static_cast<int64_t>(w) * h <= kMaxSizedPixels) {
+      if (SDL_Texture* t = sized_texture(e, id, w, h, sliced ? 0 : flip, sliced)) {
+        set_mods(t);
+        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderCopyF(renderer_, t, nullptr, &d);
+        return;
+      }
+    }
+    // Larger ones are scaled while drawn: blending ones from the nearest texel, which the software
+    // renderer does without a scratch copy of the drawn area.
+    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(tex, blend ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  set_mods(tex);
+  if (sliced) {
     draw_sliced(tex, info, d);
+  } else if (c.rotation != 0 || (flip != 0 && software_)) {
+    draw_rotated(tex, c, d);
+  } else if (flip != 0) {
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &d, 0, nullptr, static_cast<SDL_RendererFlip>(
+                          (c.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (c.flip_y ? SDL_FLIP_VERTICAL : 0)));
+  } else {
+    draw_clipped(tex, info, d);
+  }
+}
+
+// Draws the part of the texture that lands inside the visible area: the source is cut to whole
+// texels around it, so a sprite many times the screen's size costs what the screen shows.
+void SdlRenderer::draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d) {
+  const SDL_FRect v = visible_area();
+  const float x0 = std::max(d.x, v.x), y0 = std::max(d.y, v.y);
+  const float x1 = std::min(d.x + d.w, v.x + v.w), y1 = std::min(d.y + d.h, v.y + v.h);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int tw = info.width, th = info.height;
+  if (tw <= 0 || th <= 0 || (x0 == d.x && y0 == d.y && x1 == d.x + d.w && y1 == d.y + d.h)) {
+    SDL_RenderCopyF(renderer_, tex, nullptr, &d);
     return;
   }
-  int flip = (c.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (c.flip_y ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &d, -static_cast<double>(c.rotation), nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  const float sx = d.w / static_cast<float>(tw), sy = d.h / static_cast<float>(th);
+  // One texel more on each side keeps linear sampling at the cut the same as for the whole image.
+  const int u0 = std::max(0, static_cast<int>(std::floor((x0 - d.x) / sx)) - 1);
+  const int v0 = std::max(0, static_cast<int>(std::floor((y0 - d.y) / sy)) - 1);
+  const int u1 = std::min(tw, static_cast<int>(std::ceil((x1 - d.x) / sx)) + 1);
+  const int v1 = std::min(th, static_cast<int>(std::ceil((y1 - d.y) / sy)) + 1);
+  const SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+  const SDL_FRect part{d.x + static_cast<float>(u0) * sx, d.y + static_cast<float>(v0) * sy,
+                       static_cast<float>(src.w) * sx, static_cast<float>(src.h) * sy};
+  SDL_RenderCopyF(renderer_, tex, &src, &part);
+}
+
+// A rotated quad as two triangles, mirrored through its texture coordinates.
+void SdlRenderer::draw_rotated(SDL_Texture* tex, const DrawCommand& c, const SDL_FRect& d) {
+  constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
+  // Counter-clockwise on the screen; SDL's y grows downwards.
+  const float cs = std::cos(c.rotation * kDeg), sn = -std::sin(c.rotation * kDeg);
+  const float cx = d.x + d.w / 2, cy = d.y + d.h / 2, hw = d.w / 2, hh = d.h / 2;
+  const SDL_Color tint{channel(c.color.r), channel(c.color.g), channel(c.color.b), channel(c.color.a)};
+  const float u0 = c.flip_x ? 1.0f : 0.0f, u1 = 1 - u0, v0 = c.flip_y ? 1.0f : 0.0f, v1 = 1 - v0;
+  auto corner = [&](float px, float py, float u, float v) {
+    return SDL_Vertex{{cx + px * cs - py * sn, cy + px * sn + py * cs}, tint, {u, v}};
+  };
+  vertices_.clear();
+  vertices_.push_back(corner(-hw, -hh, u0, v0));
+  vertices_.push_back(corner(hw, -hh, u1, v0));
+  vertices_.push_back(corner(hw, hh, u1, v1));
+  vertices_.push_back(corner(-hw, hh, u0, v1));
+  static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), 4, kQuad, 6);
 }
 
 void SdlRenderer::draw_sliced(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d) {
@@ -199,6 +289,55 @@ void SdlRenderer::draw_sliced(SDL_Texture* tex, const TextureInfo& info, const S
     }
   }
 }
+
+SDL_Texture* SdlRenderer::sized_texture(TextureCache::Entry& e, uint32_t id, int w, int h, int flip, bool sliced) {
+  if (w <= 0 || h <= 0 || w >= (1 << 14) || h >= (1 << 14)) return nullptr;
+  const uint64_t key = (static_cast<uint64_t>(id) << 32) | (static_cast<uint64_t>(w) << 18) |
+                       (static_cast<uint64_t>(h) << 4) | (static_cast<uint64_t>(flip) << 1) | (sliced ? 1u : 0u);
+  if (auto it = sized_.find(key); it != sized_.end()) {
+    it->second.last_frame = frame_;
+    return it->second.texture.get();
+  }
+  SDL_Texture* tex = e.texture.get();
+  SdlTexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!target) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return nullptr;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Copied as it is (the 9-slice pieces do not overlap), so edges keep their own alpha.
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  if (sliced) {
+    draw_sliced(tex, e.info, all);
+  } else {
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &all, 0, nullptr, static_cast<SDL_RendererFlip>(
+                          (flip & 1 ? SDL_FLIP_HORIZONTAL : 0) | (flip & 2 ? SDL_FLIP_VERTICAL : 0)));
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  apply_clip();
+  SDL_Texture* out = target.get();
+  const int64_t pixels = static_cast<int64_t>(w) * h;
+  sized_.emplace(key, Sized{std::move(target), frame_, pixels});
+  sized_pixels_ += pixels;
+  return out;
+}
+
+void SdlRenderer::evict_sized() {
+  if (sized_pixels_ <= kSizedBudgetPixels) return;
+  std::erase_if(sized_, [&](const auto& kv) {
+    if (kv.second.last_frame + kSizedKeepFrames >= frame_) return false;
+    sized_pixels_ -= kv.second.pixels;
+    return true;
+  });
+}
+
 
 void SdlRenderer::draw_radial(SDL_Texture* tex, const DrawCommand& c, const Rect& dst) {
   // A fan from the centre over the part of the square swept from the origin; corners of the
@@ -248,50 +387,76 @@ void SdlRenderer::draw_radial(SDL_Texture* tex, const DrawCommand& c, const Rect
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
+// A run of text as quads cut from the glyph atlas, in one batch per atlas page. Pen positions
+// follow the size asked for, so the run spans what the layout measured.
 void SdlRenderer::draw_text(const DrawCommand& c) {
   if (c.text.empty() || c.color.a <= 0) return;
-  const FontFace face = font_face(c.bold, c.italic);
-  SizedFont* f = fonts_.get(c.font_size, face);
-  if (!f) return;
-  const TextKeyView key{clamp_run(c.text), f->size, static_cast<int>(face)};
-  auto it = text_cache_.find(key);
-  if (it == text_cache_.end()) {
-    TextTexture t;
-    std::string s(key.text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f->font, s.c_str(), SDL_Color{255, 255, 255, 255});
-    ++text_renders_;
-    if (surface) {
-      t.w = surface->w;
-      t.h = surface->h;
-      t.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-      if (t.texture) SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_FreeSurface(surface);
+  GlyphAtlas::Sized f = glyphs_.font(c.font_size, font_face(c.bold, c.italic));
+  if (!f.font) return;
+  const std::string_view text = clamp_run(c.text);
+  const SDL_Color col{channel(c.color.r), channel(c.color.g), channel(c.color.b), channel(c.color.a)};
+  const float base = std::round(height_ - c.baseline);
+  const float top = base - static_cast<float>(f.font->ascent) * (f.scale_quads ? f.scale : 1);
+  const float q = f.scale_quads ? f.scale : 1;
+  float pen = std::round(c.rect.x);
+  int page = -1;
+  auto flush = [&] {
+    if (page < 0 || indices_.empty()) return;
+    SDL_RenderGeometry(renderer_, glyphs_.page(page), vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  };
+  vertices_.clear();
+  indices_.clear();
+  Uint32 prev = 0;
+  for (size_t i = 0, len = 1; i < text.size(); i += len) {
+    const char32_t cp = decode_utf8(text, i, len);
+    if (prev != 0) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(f.font->font, prev, static_cast<Uint32>(cp))) * f.scale;
+    prev = static_cast<Uint32>(cp);
+    const GlyphAtlas::Glyph& g = glyphs_.glyph(f, cp);
+    if (g.page >= 0) {
+      if (g.page != page) {
+        flush();
+        page = g.page;
+      }
+      const float x = std::round(pen + static_cast<float>(g.left) * q);
+      const float w = static_cast<float>(g.src.w) * q, h = static_cast<float>(g.src.h) * q;
+      const float y = f.scale_quads ? top : std::round(top);
+      const float u0 = static_cast<float>(g.src.x) / GlyphAtlas::kPageSize, v0 = static_cast<float>(g.src.y) / GlyphAtlas::kPageSize;
+      const float u1 = static_cast<float>(g.src.x + g.src.w) / GlyphAtlas::kPageSize;
+      const float v1 = static_cast<float>(g.src.y + g.src.h) / GlyphAtlas::kPageSize;
+      if (software_ && !f.scale_quads) {
+        // Unscaled glyphs are plain copies for the software renderer, its fastest draw.
+        SDL_Texture* tex = glyphs_.page(g.page);
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        const SDL_Rect to{static_cast<int>(x), static_cast<int>(y), g.src.w, g.src.h};
+        SDL_RenderCopy(renderer_, tex, &g.src, &to);
+        pen += static_cast<float>(g.advance) * f.scale;
+        continue;
+      }
+      const int k = static_cast<int>(vertices_.size());
+      vertices_.push_back({{x, y}, col, {u0, v0}});
+      vertices_.push_back({{x + w, y}, col, {u1, v0}});
+      vertices_.push_back({{x + w, y + h}, col, {u1, v1}});
+      vertices_.push_back({{x, y + h}, col, {u0, v1}});
+      for (int idx : {0, 1, 2, 2, 3, 0}) indices_.push_back(k + idx);
     }
-    it = text_cache_.emplace(TextKey{std::move(s), key.size, key.face}, std::move(t)).first;
+    pen += static_cast<float>(g.advance) * f.scale;
   }
-  TextTexture& t = it->second;
-  t.last_frame = frame_;
-  if (!t.texture || t.w <= 0) return;
-  SDL_SetTextureColorMod(t.texture.get(), channel(c.color.r), channel(c.color.g), channel(c.color.b));
-  SDL_SetTextureAlphaMod(t.texture.get(), channel(c.color.a));
-  // Whole pixels keep the glyphs sharp; the texture's top is the font's ascent above the baseline.
-  SDL_Rect d{static_cast<int>(std::lround(c.rect.x)),
-             static_cast<int>(std::lround(height_ - c.baseline)) - f->ascent, t.w, t.h};
-  SDL_RenderCopy(renderer_, t.texture.get(), nullptr, &d);
+  flush();
   if (c.underline) {
     // Under the baseline, a little into the descent, thicker with the size.
-    const int thickness = std::max(1, static_cast<int>(std::lround(f->size / 14.0)));
-    const int offset = std::max(1, static_cast<int>(std::lround(f->size / 10.0)));
-    SDL_Rect line{d.x, d.y + f->ascent + offset, t.w, thickness};
+    const float size = c.font_size;
+    const float thickness = std::max(1.0f, std::round(size / 14.0f));
+    const float offset = std::max(1.0f, std::round(size / 10.0f));
+    const float x0 = std::round(c.rect.x);
+    SDL_FRect line{x0, base + offset, pen - x0, thickness};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channel(c.color.r), channel(c.color.g), channel(c.color.b), channel(c.color.a));
-    SDL_RenderFillRect(renderer_, &line);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &line);
   }
-}
-
-void SdlRenderer::evict_text() {
-  if (text_cache_.size() <= kTextCacheSoftLimit || frame_ % 30 != 0) return;
-  std::erase_if(text_cache_, [&](const auto& kv) { return kv.second.last_frame + kTextKeepFrames < frame_; });
 }
 
 SdlSurfacePtr read_renderer_pixels(SDL_Renderer* renderer) {

@@ -2,9 +2,12 @@
 // Draws a frame's DrawList with an SDL_Renderer: sprites (colour, flip, rotation, fills, 9-slice
 // borders from the sprite manifest), solid rectangles, text runs and clip rectangles, in order.
 //
-// Text is rendered once per (text, pixel size, face) into a white texture and tinted when drawn, so
-// unchanged text is not rendered again each frame; textures unused for a while are dropped.
-
+// The frame costs what the screen shows: a sprite larger than the screen is cut to its visible
+// part before it is drawn, textures are found by the number the sprite library gave them, and text
+// is drawn from a glyph atlas. On the software renderer, which would otherwise copy an image on
+// every scaled, mirrored or rotated draw, a scaled or mirrored sprite up to kMaxSizedPixels (9-slice
+// images too) is drawn from a copy made once at its drawn size and kept while it is in use, rotated
+// ones as two textured triangles, and larger scaled ones that blend sample the nearest texel.
 #include <SDL.h>
 
 #include <memory>
@@ -15,6 +18,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace platform {
@@ -30,49 +34,29 @@ class SdlRenderer {
   void draw(const DrawList& list);
 
   TextureCache& textures() { return textures_; }
-  size_t text_cache_size() const { return text_cache_.size(); }
-  // Text textures rendered since the start (lets tests check that unchanged text is reused).
-  int text_renders() const { return text_renders_; }
+  GlyphAtlas& glyphs() { return glyphs_; }
+  // Whether the renderer draws in software (and so takes the copy-free paths above).
+  bool software() const { return software_; }
+  // Copies kept of sprites at their drawn sizes (software renderer).
+  size_t sized_cache_size() const { return sized_.size(); }
+  static constexpr int64_t kMaxSizedPixels = 1 << 20;
 
  private:
-  struct TextKey {
-    std::string text;
-    int size;
-    int face;
-  };
-  struct TextKeyView {
-    std::string_view text;
-    int size;
-    int face;
-  };
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(const TextKeyView& k) const {
-      return std::hash<std::string_view>{}(k.text) ^ (size_t(k.size) * 0x9e3779b97f4a7c15ull) ^
-             (size_t(k.face) << 7);
-    }
-    size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.text, k.size, k.face}); }
-  };
-  struct TextEq {
-    using is_transparent = void;
-    static TextKeyView view(const TextKey& k) { return {k.text, k.size, k.face}; }
-    static TextKeyView view(const TextKeyView& k) { return k; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      TextKeyView x = view(a), y = view(b);
-      return x.size == y.size && x.face == y.face && x.text == y.text;
-    }
-  };
-  struct TextTexture {
+  struct Sized {
     SdlTexturePtr texture;
-    int w = 0, h = 0;
     uint64_t last_frame = 0;
+    int64_t pixels = 0;
   };
 
   SDL_FRect to_sdl(const Rect& r) const { return {r.x, height_ - (r.y + r.h), r.w, r.h}; }
   void draw_sprite(const DrawCommand& c);
-  void draw_texture(SDL_Texture* tex, const TextureInfo& info, const DrawCommand& c, const Rect& dst);
+  void draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCommand& c, const Rect& dst);
+  void draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d);
+  void draw_rotated(SDL_Texture* tex, const DrawCommand& c, const SDL_FRect& d);
   void draw_sliced(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst);
+  // The sprite drawn once at a size (9-slice or stretched, mirrored by `flip`: 1 x, 2 y) into a
+  // texture of its own; null when it cannot be made.
+  SDL_Texture* sized_texture(TextureCache::Entry& e, uint32_t id, int w, int h, int flip, bool sliced);
   void draw_radial(SDL_Texture* tex, const DrawCommand& c, const Rect& dst);
   void draw_text(const DrawCommand& c);
   void fill_rect(const Rect& r, const Color& color);
@@ -80,22 +64,27 @@ class SdlRenderer {
   bool push_clip(const Rect& r);
   void pop_clip();
   void apply_clip();
-  void evict_text();
+  // The area drawing can reach now, in SDL pixels.
+  SDL_FRect visible_area() const;
+  void evict_sized();
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   TextureCache textures_;
+  GlyphAtlas glyphs_;
+  bool software_ = false;
   Color clear_color_{0.05f, 0.16f, 0.26f, 1};
-  float height_ = 0;
+  float width_ = 0, height_ = 0;
   struct Clip {
     SDL_Rect rect;
     bool empty;
   };
   std::vector<Clip> clips_;
-  std::unordered_map<TextKey, TextTexture, TextHash, TextEq> text_cache_;
+  std::unordered_map<uint64_t, Sized> sized_;
+  int64_t sized_pixels_ = 0;
   uint64_t frame_ = 0;
-  int text_renders_ = 0;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
 };
 
 struct SdlSurfaceDeleter {

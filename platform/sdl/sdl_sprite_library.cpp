@@ -10,6 +10,7 @@ const SpriteInfo& SdlSpriteLibrary::info(std::string_view path) const {
   if (cache_.info(path, t)) {
     s.pixel_size = {static_cast<float>(t.width), static_cast<float>(t.height)};
     s.pixels_per_unit = t.pixels_per_unit;
+    s.texture_id = cache_.id(path);
   }
   return answers_.emplace(std::string(path), s).first->second;
 }

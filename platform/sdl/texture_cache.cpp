@@ -10,6 +10,30 @@
 
 namespace platform {
 
+namespace {
+
+std::string with_extension(std::string_view path) {
+  std::string p(path);
+  if (std::filesystem::path(p).extension().empty()) p += ".png";
+  return p;
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool all_opaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assets_dir)
     : renderer_(renderer), assets_dir_(std::move(assets_dir)) {
   load_manifest();
@@ -38,44 +62,56 @@ void TextureCache::load_manifest() {
 }
 
 std::string TextureCache::file_path(std::string_view path) const {
-  std::string p = assets_dir_ + "/" + std::string(path);
-  if (std::filesystem::path(std::string(path)).extension().empty()) p += ".png";
-  return p;
+  return assets_dir_ + "/" + with_extension(path);
 }
 
-const TextureCache::Entry& TextureCache::get(std::string_view path) {
-  auto it = entries_.find(path);
-  if (it != entries_.end()) return it->second;
+uint32_t TextureCache::id(std::string_view path) {
+  if (path.empty()) return 0;
+  if (auto it = ids_.find(path); it != ids_.end()) return it->second;
+  auto e = std::make_unique<Entry>();
+  e->path.assign(path.data(), path.size());
+  entries_.push_back(std::move(e));
+  const auto id = static_cast<uint32_t>(entries_.size());
+  ids_.emplace(std::string(path), id);
+  return id;
+}
 
-  Entry e;
-  std::string key(path);
-  std::string with_ext = key;
-  if (std::filesystem::path(key).extension().empty()) with_ext += ".png";
-  if (auto m = manifest_.find(with_ext); m != manifest_.end()) e.info = m->second;
+TextureCache::Entry& TextureCache::get(uint32_t id) {
+  if (id == 0 || id > entries_.size()) return none_;
+  Entry& e = *entries_[id - 1];
+  if (!e.loaded) load(e);
+  return e;
+}
+
+SDL_Surface* TextureCache::read(const std::string& key) {
   // Asset paths never leave the assets folder.
-  bool safe = !key.empty() && key.front() != '/' && key.find("..") == std::string::npos;
-  SDL_Surface* surface = safe ? IMG_Load(file_path(path).c_str()) : nullptr;
-  if (surface) {
-    e.info.width = surface->w;
-    e.info.height = surface->h;
-    if (renderer_) {
-      e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-      if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
-      }
-    }
-    SDL_FreeSurface(surface);
-  } else if (!key.empty()) {
+  const bool safe = !key.empty() && key.front() != '/' && key.find("..") == std::string::npos;
+  SurfacePtr loaded(safe ? IMG_Load(file_path(key).c_str()) : nullptr);
+  if (!loaded) {
     console::warning("sprites: cannot load \"" + key + "\"" + (safe ? std::string(": ") + IMG_GetError() : ""));
+    return nullptr;
   }
-  return entries_.emplace(std::move(key), std::move(e)).first->second;
+  return SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0);
+}
+
+void TextureCache::load(Entry& e) {
+  e.loaded = true;
+  if (auto m = manifest_.find(with_extension(e.path)); m != manifest_.end()) e.info = m->second;
+  SurfacePtr surface(read(e.path));
+  if (!surface) return;
+  e.info.width = surface->w;
+  e.info.height = surface->h;
+  e.opaque = all_opaque(surface.get());
+  if (!renderer_) return;
+  e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (e.texture) {
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+  }
 }
 
 bool TextureCache::info(std::string_view path, TextureInfo& out) {
-  std::string with_ext(path);
-  if (std::filesystem::path(with_ext).extension().empty()) with_ext += ".png";
-  if (auto m = manifest_.find(with_ext); m != manifest_.end()) {
+  if (auto m = manifest_.find(with_extension(path)); m != manifest_.end()) {
     out = m->second;
     return true;
   }

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class SpriteLibrary;
 class TextMeasurer;
 
 struct UiDrawContext {
@@ -15,6 +16,7 @@ struct UiDrawContext {
   const TextMeasurer& measurer;
   CanvasToScreen map;
   float alpha = 1;  // canvas-group alpha above the graphic
+  const SpriteLibrary* sprites = nullptr;  // numbers the textures of images, when known
 };
 
 class Graphic : public Component {

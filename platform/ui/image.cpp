@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/ui_fields.h"
 
@@ -17,9 +18,20 @@ void Image::set_fill_amount(float amount) {
   fill_amount_ = amount > 1 ? 1 : amount;
 }
 
+uint32_t Image::texture_id(const SpriteLibrary* library) {
+  if (!library || sprite_.empty()) return 0;
+  if (library != texture_library_ || library->version() != texture_version_) {
+    texture_id_ = library->info(sprite_).texture_id;
+    texture_library_ = library;
+    texture_version_ = library->version();
+  }
+  return texture_id_;
+}
+
 void Image::draw(const UiDrawContext& ctx, const UiNode& node) {
   if (fill_method_ != FillMethod::None && fill_amount_ <= 0) return;
   DrawCommand& cmd = ctx.list.sprite(sprite_, node.screen, draw_color(ctx.alpha));
+  cmd.texture_id = texture_id(ctx.sprites);
   cmd.fill_method = fill_method_;
   cmd.fill_amount = fill_amount_;
   cmd.fill_origin = fill_origin;

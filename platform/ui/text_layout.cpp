@@ -4,9 +4,7 @@
 #include <cstdint>
 
 namespace platform {
-namespace {
 
-// Decodes the code point at s[i]; an ill-formed sequence yields U+FFFD for its first byte.
 char32_t decode_utf8(std::string_view s, size_t i, size_t& length) {
   auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
   uint8_t b0 = byte(i);
@@ -33,6 +31,8 @@ char32_t decode_utf8(std::string_view s, size_t i, size_t& length) {
   length = need + 1;
   return cp;
 }
+
+namespace {
 
 bool is_space(char32_t c) { return c == ' ' || c == '\t'; }
 

@@ -26,6 +26,10 @@
 
 namespace platform {
 
+// Decodes the UTF-8 code point at s[i] (i < s.size()) and its length in bytes; an ill-formed
+// sequence yields U+FFFD for its first byte.
+char32_t decode_utf8(std::string_view s, size_t i, size_t& length);
+
 struct FontSpec {
   float size = 24;
   bool bold = false;

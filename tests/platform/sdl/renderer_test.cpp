@@ -1,6 +1,7 @@
 // The SDL renderer drawing a hand-made draw list into the headless target.
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -178,25 +179,66 @@ TEST_F(RendererTest, MissingSpritesDrawNothingAndAreReportedOnce) {
   EXPECT_EQ(capture.count(LogLevel::Warning), 2u);
 }
 
-TEST_F(RendererTest, TextIsDrawnOnItsBaselineAndRenderedOncePerTextAndSize) {
+TEST_F(RendererTest, TextIsDrawnOnItsBaselineFromGlyphsRenderedOncePerSize) {
   ASSERT_TRUE(fe_->fonts().ok());
   list_.text("Version : 0.1v", {10, 30, 180, 40}, 40, 24, {1, 1, 1, 1});
   render();
   EXPECT_GT(count_differing(fe_->target(), 10, 36, 150, 26, kBlack), 100);
   EXPECT_EQ(count_differing(fe_->target(), 0, 70, 200, 30, kBlack), 0);  // nothing above the line
   EXPECT_EQ(count_differing(fe_->target(), 0, 0, 200, 30, kBlack), 0);   // nor far below the baseline
-  EXPECT_EQ(fe_->renderer().text_renders(), 1);
+  const GlyphAtlas& glyphs = fe_->renderer().glyphs();
+  const int first = glyphs.glyph_renders();
+  EXPECT_EQ(first, 12);  // the distinct letters with ink: V e r s i o n : 0 . 1 v
 
-  render();                                        // unchanged: reused
-  list_.clear();
-  list_.text("Version : 0.1v", {10, 30, 180, 40}, 40, 24, {1, 0, 0, 1});  // new colour: tinted
+  struct Case {
+    const char* what;
+    std::string_view text;
+    float size;
+    bool bold;
+    Color color;
+    int new_glyphs;
+  };
+  const Case cases[] = {
+      {"unchanged", "Version : 0.1v", 24, false, {1, 1, 1, 1}, 0},
+      {"new colour: tinted", "Version : 0.1v", 24, false, {1, 0, 0, 1}, 0},
+      {"other text of the same letters", "0.1v : Version", 24, false, {1, 1, 1, 1}, 0},
+      {"a size of the same class", "Version : 0.1v", 24.3f, false, {1, 1, 1, 1}, 0},
+      {"one new letter", "Versions 0.1v!", 24, false, {1, 1, 1, 1}, 1},
+      {"bold is another face", "Version", 24, true, {1, 1, 1, 1}, 7},
+  };
+  int before = first;
+  for (const Case& c : cases) {
+    list_.clear();
+    list_.text(c.text, {10, 30, 180, 40}, 40, c.size, c.color, c.bold);
+    render();
+    EXPECT_GT(count_differing(fe_->target(), 10, 36, 150, 26, kBlack), 50) << c.what;
+    EXPECT_EQ(glyphs.glyph_renders() - before, c.new_glyphs) << c.what;
+    before = glyphs.glyph_renders();
+  }
+}
+
+TEST_F(RendererTest, TextMatchesTheWholeRunRenderedByTheFont) {
+  ASSERT_TRUE(fe_->fonts().ok());
+  // The glyphs placed one by one cover the pixels of the run rendered in one piece.
+  const char* text = "Kaptan Ağır";
+  SizedFont* f = fe_->fonts().get(24, FontFace::Regular);
+  ASSERT_TRUE(f);
+  SDL_Surface* whole = TTF_RenderUTF8_Blended(f->font, text, SDL_Color{255, 255, 255, 255});
+  ASSERT_TRUE(whole);
+  list_.text(text, {10, 30, 180, 40}, 60, 24, {1, 1, 1, 1});
   render();
-  EXPECT_EQ(fe_->renderer().text_renders(), 1);
-  EXPECT_TRUE(count_differing(fe_->target(), 10, 36, 150, 26, kBlack) > 0);
-  list_.clear();
-  list_.text("Version : 0.1v", {10, 30, 180, 40}, 40, 24, {1, 1, 1, 1}, /*bold=*/true);
-  render();
-  EXPECT_EQ(fe_->renderer().text_renders(), 2);
+  int same = 0, inked = 0;
+  for (int y = 0; y < whole->h; ++y)
+    for (int x = 0; x < whole->w && 10 + x < 200; ++x) {
+      const Uint8 a = static_cast<const Uint8*>(whole->pixels)[y * whole->pitch + x * 4 + 3];
+      if (a < 128) continue;
+      ++inked;
+      // The run's top row is the ascent above the baseline (y up: 60 + ascent - y).
+      if (at(10 + x, 60 + f->ascent - 1 - y).r > 100) ++same;
+    }
+  SDL_FreeSurface(whole);
+  ASSERT_GT(inked, 100);
+  EXPECT_GT(same, inked * 3 / 4);  // the font places glyphs at fractions of a pixel
 }
 
 TEST_F(RendererTest, HugeTextRunsAreCutNotFatal) {
@@ -205,7 +247,7 @@ TEST_F(RendererTest, HugeTextRunsAreCutNotFatal) {
   list_.text(run, {0, 30, 200, 40}, 40, 24, {1, 1, 1, 1});
   render();
   EXPECT_GT(count_differing(fe_->target(), 0, 36, 200, 26, kBlack), 100);
-  EXPECT_EQ(fe_->renderer().text_cache_size(), 1u);
+  EXPECT_EQ(fe_->renderer().glyphs().glyph_renders(), 1);
 }
 
 }  // namespace
