@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kWarmFrames = 60, kMeasuredFrames = 240;
+constexpr int kWarmFrames = 120, kMeasuredFrames = 240;  // the warm frames see every position the motion takes
 
 bool run(platform::SdlFrontEnd& fe, const platform::SeaSceneCounts& counts) {
   using namespace platform;

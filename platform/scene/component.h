@@ -42,6 +42,7 @@ class Component : public detail::Tracked {
   ~Component() override = default;
 
   GameObject& game_object() const { return *owner_; }
+  bool has_owner() const { return owner_ != nullptr; }
   Scene& scene() const;
 
   bool enabled() const { return enabled_; }

@@ -222,19 +222,21 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
     SDL_RenderCopyExF(renderer_, tex, nullptr, &d, 0, nullptr, static_cast<SDL_RendererFlip>(
                           (c.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (c.flip_y ? SDL_FLIP_VERTICAL : 0)));
   } else {
-    draw_clipped(tex, info, d);
+    draw_clipped(tex, info, d, software_ && e.opaque && !tinted);
   }
 }
 
 // Draws the part of the texture that lands inside the visible area: the source is cut to whole
 // texels around it, so a sprite many times the screen's size costs what the screen shows.
-void SdlRenderer::draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d) {
+void SdlRenderer::draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d, bool untinted_opaque) {
   const SDL_FRect v = visible_area();
   const float x0 = std::max(d.x, v.x), y0 = std::max(d.y, v.y);
   const float x1 = std::min(d.x + d.w, v.x + v.w), y1 = std::min(d.y + d.h, v.y + v.h);
   if (x1 <= x0 || y1 <= y0) return;
   const int tw = info.width, th = info.height;
-  if (tw <= 0 || th <= 0 || (x0 == d.x && y0 == d.y && x1 == d.x + d.w && y1 == d.y + d.h)) {
+  const bool scaled = std::fabs(d.w - static_cast<float>(tw)) > 0.5f || std::fabs(d.h - static_cast<float>(th)) > 0.5f;
+  const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= width_ && d.y + d.h <= height_;
+  if (tw <= 0 || th <= 0 || !scaled || (inside && (!software_ || untinted_opaque))) {
     SDL_RenderCopyF(renderer_, tex, nullptr, &d);
     return;
   }
@@ -247,7 +249,54 @@ void SdlRenderer::draw_clipped(SDL_Texture* tex, const TextureInfo& info, const 
   const SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
   const SDL_FRect part{d.x + static_cast<float>(u0) * sx, d.y + static_cast<float>(v0) * sy,
                        static_cast<float>(src.w) * sx, static_cast<float>(src.h) * sy};
+  // The software renderer scales a copy that reaches past the screen's edge into a scratch surface
+  // of the whole copy's size, made and freed on every draw; the scratch texture avoids that.
+  if (software_ && draw_through_scratch(tex, src, part)) return;
   SDL_RenderCopyF(renderer_, tex, &src, &part);
+}
+
+bool SdlRenderer::draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& part) {
+  const float fx = std::floor(part.x), fy = std::floor(part.y);
+  const int w = static_cast<int>(std::ceil(part.x + part.w - fx)), h = static_cast<int>(std::ceil(part.y + part.h - fy));
+  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * static_cast<int64_t>(width_ * height_) + (1 << 16)) return false;
+  if (w > scratch_w_ || h > scratch_h_) {
+    scratch_w_ = std::max(w, scratch_w_);
+    scratch_h_ = std::max(h, scratch_h_);
+    scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratch_w_, scratch_h_));
+    if (!scratch_) {
+      scratch_w_ = scratch_h_ = 0;
+      return false;
+    }
+  }
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureColorMod(tex, &r, &g, &b);
+  SDL_GetTextureAlphaMod(tex, &a);
+  SDL_GetTextureBlendMode(tex, &mode);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, scratch_.get()) != 0) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  const SDL_FRect into{part.x - fx, part.y - fy, part.w, part.h};
+  SDL_RenderCopyF(renderer_, tex, &src, &into);
+  SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetTextureColorMod(tex, r, g, b);
+  SDL_SetTextureAlphaMod(tex, a);
+  SDL_SetRenderTarget(renderer_, previous);
+  apply_clip();
+  SDL_SetTextureColorMod(scratch_.get(), r, g, b);
+  SDL_SetTextureAlphaMod(scratch_.get(), a);
+  SDL_SetTextureBlendMode(scratch_.get(), mode);
+  // The cut's edges, where the scaled copy covers a pixel only in part, are left out.
+  const int ix0 = static_cast<int>(std::ceil(into.x)), iy0 = static_cast<int>(std::ceil(into.y));
+  const int ix1 = static_cast<int>(std::floor(into.x + into.w)), iy1 = static_cast<int>(std::floor(into.y + into.h));
+  const SDL_Rect from{ix0, iy0, ix1 - ix0, iy1 - iy0};
+  const SDL_Rect to{static_cast<int>(fx) + ix0, static_cast<int>(fy) + iy0, from.w, from.h};
+  if (from.w > 0 && from.h > 0) SDL_RenderCopy(renderer_, scratch_.get(), &from, &to);
+  return true;
 }
 
 // A rotated quad as two triangles, mirrored through its texture coordinates.

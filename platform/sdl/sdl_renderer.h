@@ -51,7 +51,11 @@ class SdlRenderer {
   SDL_FRect to_sdl(const Rect& r) const { return {r.x, height_ - (r.y + r.h), r.w, r.h}; }
   void draw_sprite(const DrawCommand& c);
   void draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCommand& c, const Rect& dst);
-  void draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d);
+  void draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d, bool untinted_opaque);
+  // Software: scales the source part into the scratch texture (no tint, no blending: the copy
+  // SDL does without a scratch surface of its own), then copies that onto the screen unscaled,
+  // tinted and blended. False when it cannot.
+  bool draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& part);
   void draw_rotated(SDL_Texture* tex, const DrawCommand& c, const SDL_FRect& d);
   void draw_sliced(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst);
   // The sprite drawn once at a size (9-slice or stretched, mirrored by `flip`: 1 x, 2 y) into a
@@ -80,6 +84,8 @@ class SdlRenderer {
     bool empty;
   };
   std::vector<Clip> clips_;
+  SdlTexturePtr scratch_;  // software: grows to the largest cut drawn through it, then is reused
+  int scratch_w_ = 0, scratch_h_ = 0;
   std::unordered_map<uint64_t, Sized> sized_;
   int64_t sized_pixels_ = 0;
   uint64_t frame_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/fields.h"
@@ -19,7 +20,21 @@ EventSystem* Canvas::event_system() const { return system_.get(); }
 void Canvas::set_sort_order(int order) {
   if (order == sort_order_) return;
   sort_order_ = order;
-  if (EventSystem* es = system_.get()) es->canvases_dirty_ = true;
+  if (EventSystem* es = system_.get()) es->place_canvas(*this);
+}
+
+void Canvas::set_render_mode(RenderMode m) {
+  if (m == render_mode_) return;
+  render_mode_ = m;
+  if (EventSystem* es = system_.get()) es->place_canvas(*this);
+}
+
+void Canvas::take_order_key() {
+  order_key_.clear();
+  for (const GameObject* o = &game_object(); o; o = o->parent()) order_key_.push_back(o->sibling_stamp());
+  std::reverse(order_key_.begin(), order_key_.end());
+  const GameObject* parent = game_object().parent();
+  nested_ = parent && parent->get_component_in_parent<Canvas>() != nullptr;
 }
 
 float Canvas::effective_scale(Vec2 screen) const {

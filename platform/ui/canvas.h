@@ -10,8 +10,9 @@
 // part of the outer one.
 //
 // Canvases register with the scene's EventSystem when enabled; the event system lives on a root
-// object (found by scanning the roots in order, so create it early). The hierarchy order between
-// canvases is taken when the set of canvases or a sort order changes.
+// object (found by scanning the roots in order, so create it early). A canvas takes its place in the
+// drawing order when it registers or its sort order or mode changes; the order is taken again only
+// when siblings are reordered or objects change parents.
 
 #include <vector>
 
@@ -29,7 +30,7 @@ class Canvas : public ComponentOf<Canvas> {
   enum class RenderMode : uint8_t { ScreenSpaceOverlay, WorldSpace };
 
   RenderMode render_mode() const { return render_mode_; }
-  void set_render_mode(RenderMode m) { render_mode_ = m; }
+  void set_render_mode(RenderMode m);
   float scale_factor() const { return scale_factor_; }
   void set_scale_factor(float s) { scale_factor_ = s > 0 ? s : 1; }
   // With a reference resolution (both above 0) the scale follows the screen: width, height or a
@@ -82,7 +83,10 @@ class Canvas : public ComponentOf<Canvas> {
   UiTree tree_;
   Handle<EventSystem> system_;
   bool nested_ = false;
-  std::vector<size_t> order_key_;  // sibling indices from the root, for hierarchy order
+  // Hierarchy order: the sibling stamps from the root down, taken at registration and again when
+  // the scene's sibling order changes.
+  std::vector<uint64_t> order_key_;
+  void take_order_key();
 };
 
 class CanvasGroup : public ComponentOf<CanvasGroup> {

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
@@ -88,7 +89,6 @@ void EventSystem::set_screen_size(Vec2 pixels) {
   if (pixels.x < 1) pixels.x = 1;
   if (pixels.y < 1) pixels.y = 1;
   screen_ = pixels;
-  stale_ = true;
 }
 
 void EventSystem::describe(Fields& f) {
@@ -120,42 +120,47 @@ void EventSystem::on_disable() {
   selected_ = nullptr;
 }
 
+// Drawing order: world-space canvases first (drawn below), then by sort order, then hierarchy order.
+bool EventSystem::draws_before(const Canvas* a, const Canvas* b) {
+  const bool wa = a->render_mode() == Canvas::RenderMode::WorldSpace;
+  const bool wb = b->render_mode() == Canvas::RenderMode::WorldSpace;
+  if (wa != wb) return wa;
+  if (a->sort_order() != b->sort_order()) return a->sort_order() < b->sort_order();
+  return a->order_key_ < b->order_key_;
+}
+
 void EventSystem::register_canvas(Canvas& c) {
   if (std::find(canvases_.begin(), canvases_.end(), &c) != canvases_.end()) return;
-  canvases_.push_back(&c);
-  canvases_dirty_ = true;
-  stale_ = true;
+  sort_canvases();  // the others' keys are current, so the new one lands in its place
+  c.take_order_key();
+  canvases_.insert(std::upper_bound(canvases_.begin(), canvases_.end(), &c, draws_before), &c);
 }
 
 void EventSystem::unregister_canvas(Canvas& c) {
   auto it = std::find(canvases_.begin(), canvases_.end(), &c);
+  if (it != canvases_.end()) canvases_.erase(it);
+}
+
+void EventSystem::place_canvas(Canvas& c) {
+  auto it = std::find(canvases_.begin(), canvases_.end(), &c);
   if (it == canvases_.end()) return;
   canvases_.erase(it);
-  stale_ = true;
+  canvases_.insert(std::upper_bound(canvases_.begin(), canvases_.end(), &c, draws_before), &c);
 }
 
-// Hierarchy order: the sibling indices from the root down.
-static void order_key(const GameObject& obj, std::vector<size_t>& key) {
-  key.clear();
-  for (const GameObject* o = &obj; o; o = o->parent()) key.push_back(o->sibling_index());
-  std::reverse(key.begin(), key.end());
-}
-
+// Keys change only when siblings are reordered or objects move: take them again then, and restore
+// the order by insertion (stable, in place; the list is nearly in order already).
 void EventSystem::sort_canvases() {
-  if (!canvases_dirty_) return;
-  canvases_dirty_ = false;
-  for (Canvas* c : canvases_) {
-    order_key(c->game_object(), c->order_key_);
-    const GameObject* parent = c->game_object().parent();
-    c->nested_ = parent && parent->get_component_in_parent<Canvas>() != nullptr;
+  const uint64_t version = scene().sibling_order_version();
+  if (version == order_version_) return;
+  order_version_ = version;
+  for (Canvas* c : canvases_) c->take_order_key();
+  for (size_t i = 1; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i];
+    size_t j = i;
+    for (; j > 0 && draws_before(c, canvases_[j - 1]); --j) canvases_[j] = canvases_[j - 1];
+    canvases_[j] = c;
   }
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-    const bool wa = a->render_mode() == Canvas::RenderMode::WorldSpace;
-    const bool wb = b->render_mode() == Canvas::RenderMode::WorldSpace;
-    if (wa != wb) return wa;  // world-space canvases first (drawn below)
-    if (a->sort_order() != b->sort_order()) return a->sort_order() < b->sort_order();
-    return a->order_key_ < b->order_key_;
-  });
 }
 
 const std::vector<Canvas*>& EventSystem::canvases() {
@@ -185,16 +190,10 @@ void EventSystem::refresh_canvases() {
     }
     refresh_canvas(*c, main_camera);
   }
-  stale_ = false;
-  fresh_frame_ = scene().time().frame_count;
-}
-
-void EventSystem::ensure_fresh() {
-  if (stale_ || fresh_frame_ != scene().time().frame_count) refresh_canvases();
 }
 
 void EventSystem::raycast_all(Vec2 screen, std::vector<RaycastResult>& out) {
-  ensure_fresh();
+  refresh_canvases();  // does nothing where nothing changed
   out.clear();
   for (size_t k = canvases_.size(); k-- > 0;) {
     Canvas* c = canvases_[k];
@@ -254,7 +253,6 @@ void EventSystem::set_selected(GameObject* obj) {
 void EventSystem::update() {
   if (input_.frame_serial() == input_serial_) input_.begin_frame();
   input_serial_ = input_.frame_serial();
-  stale_ = true;
   refresh_canvases();
 
   const Vec2 pos = input_.pointer_position();
@@ -294,7 +292,6 @@ void EventSystem::update() {
   if (GameObject* s = selected_.get(); s && !s->active_in_hierarchy()) set_selected(nullptr);
   if (InputField* field = focused_field(); field && field->is_active_and_enabled())
     field->process_keyboard(input_);
-  stale_ = true;  // handlers may have changed the UI; the next raycast or draw refreshes
 }
 
 void EventSystem::press(PointerButton b, GameObject* current) {
@@ -417,13 +414,15 @@ void EventSystem::hover(GameObject* current) {
 namespace platform {
 
 void EventSystem::draw(DrawList& list) {
-  refresh_canvases();
+  refresh_canvases();  // what changed since the frame's first pass
+  if (!render_) render_ = RenderSystem::find(scene());
+  const SpriteLibrary* sprites = render_ ? &render_->sprites() : nullptr;
   const Rect screen{0, 0, screen_.x, screen_.y};
   for (Canvas* c : canvases_) {
     if (!c->is_active_and_enabled() || c->nested()) continue;
     const std::vector<UiNode>& nodes = c->tree().nodes();
     if (nodes.empty()) continue;
-    UiDrawContext ctx{list, *measurer_, c->tree().frame().map, 1};
+    UiDrawContext ctx{list, *measurer_, c->tree().frame().map, 1, sprites};
     mask_ends_.clear();
     for (size_t i = 0; i < nodes.size(); ++i) {
       while (!mask_ends_.empty() && static_cast<int>(i) >= mask_ends_.back()) {

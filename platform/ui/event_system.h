@@ -32,6 +32,7 @@ namespace platform {
 
 class Camera;
 class Canvas;
+class RenderSystem;
 class InputField;
 class Scene;
 
@@ -119,8 +120,10 @@ class EventSystem : public ComponentOf<EventSystem> {
   void refresh_canvas(Canvas& c, Camera* main_camera);
   void register_canvas(Canvas& c);
   void unregister_canvas(Canvas& c);
+  // Puts a registered canvas at its place in the drawing order (after a sort order change).
+  void place_canvas(Canvas& c);
+  static bool draws_before(const Canvas* a, const Canvas* b);
   void sort_canvases();
-  void ensure_fresh();
   void press(PointerButton b, GameObject* current);
   void drag(PointerButton b);
   void release(PointerButton b, GameObject* current);
@@ -132,10 +135,9 @@ class EventSystem : public ComponentOf<EventSystem> {
   FixedWidthMeasurer fixed_measurer_;
   const TextMeasurer* measurer_ = &fixed_measurer_;
 
-  std::vector<Canvas*> canvases_;
-  bool canvases_dirty_ = false;
-  bool stale_ = true;
-  uint64_t fresh_frame_ = 0;
+  std::vector<Canvas*> canvases_;  // in drawing order
+  uint64_t order_version_ = 0;     // the scene's sibling order the canvases were ordered by
+  Handle<RenderSystem> render_;    // its sprite library numbers the images' textures
 
   std::vector<RaycastResult> hits_;
   std::vector<int> scratch_hits_;

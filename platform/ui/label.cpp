@@ -13,6 +13,10 @@ namespace {
 const FixedWidthMeasurer kFallbackMeasurer;
 }
 
+void Label::size_changed() {
+  if (has_owner()) game_object().ui_changed();
+}
+
 void Label::awake() { block_.set_text(block_.text(), rich_text_); }
 
 // Brings the cached block in line with the current fields; the block only redoes what changed.

@@ -16,23 +16,38 @@ namespace platform {
 class Label : public ComponentOf<Label, Graphic> {
  public:
   const std::string& text() const { return block_.text(); }
-  void set_text(std::string_view text) { block_.set_text(text, rich_text_); }
+  // Each change that can change the text's size marks the object for the next UI pass.
+  void set_text(std::string_view text) {
+    if (text == block_.text()) return;
+    block_.set_text(text, rich_text_);
+    size_changed();
+  }
 
   float font_size() const { return font_size_; }
-  void set_font_size(float size) { font_size_ = size > 0 ? size : font_size_; }
+  void set_font_size(float size) {
+    if (size > 0 && size != font_size_) font_size_ = size, size_changed();
+  }
   bool bold() const { return bold_; }
-  void set_bold(bool on) { bold_ = on; }
+  void set_bold(bool on) {
+    if (on != bold_) bold_ = on, size_changed();
+  }
   bool italic() const { return italic_; }
-  void set_italic(bool on) { italic_ = on; }
+  void set_italic(bool on) {
+    if (on != italic_) italic_ = on, size_changed();
+  }
   TextAnchor alignment() const { return alignment_; }
   void set_alignment(TextAnchor a) { alignment_ = a; }
   bool rich_text() const { return rich_text_; }
   void set_rich_text(bool on) {
+    if (on == rich_text_) return;
     rich_text_ = on;
     block_.set_rich(on);
+    size_changed();
   }
   bool wrap() const { return wrap_; }
-  void set_wrap(bool on) { wrap_ = on; }
+  void set_wrap(bool on) {
+    if (on != wrap_) wrap_ = on, size_changed();
+  }
   float line_spacing = 1;
   // Folder of the images that <sprite name=x> shows: folder + x + ".png".
   std::string sprite_folder = "sprites/";
@@ -61,6 +76,7 @@ class Label : public ComponentOf<Label, Graphic> {
 
  private:
   void sync(float width, float height);
+  void size_changed();
   const TextMeasurer& measurer() const;
   const UiNode* node() const;
 

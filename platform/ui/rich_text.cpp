@@ -70,9 +70,16 @@ std::optional<float> parse_size(std::string_view v) {
   return value;
 }
 
+// Runs and link ids are written over the ones `out` already holds; finish() drops the rest.
 class Parser {
  public:
-  Parser(const TextStyle& base, RichText& out) : base_(base), out_(out) {}
+  Parser(const TextStyle& base, RichText& out, std::vector<Color>& colors, std::vector<float>& sizes,
+         std::vector<int>& links)
+      : base_(base), out_(out), colors_(colors), sizes_(sizes), links_(links) {
+    colors_.clear();
+    sizes_.clear();
+    links_.clear();
+  }
 
   void run(std::string_view s) {
     size_t i = 0;
@@ -96,6 +103,28 @@ class Parser {
     }
   }
 
+  void finish() {
+    out_.runs.resize(runs_);
+    out_.links.resize(link_count_);
+  }
+
+  void literal(std::string_view text) {
+    if (text.empty()) return;
+    TextStyle st = current();
+    int link = current_link();
+    if (runs_ > 0) {
+      TextRun& last = out_.runs[runs_ - 1];
+      if (!last.is_sprite() && last.link == link && last.style == st) {
+        last.text += text;
+        return;
+      }
+    }
+    TextRun& r = next_run();
+    r.text.assign(text.data(), text.size());
+    r.style = st;
+    r.link = link;
+  }
+
  private:
   TextStyle current() const {
     TextStyle st = base_;
@@ -107,21 +136,14 @@ class Parser {
   }
   int current_link() const { return links_.empty() ? -1 : links_.back(); }
 
-  void literal(std::string_view text) {
-    if (text.empty()) return;
-    TextStyle st = current();
-    int link = current_link();
-    if (!out_.runs.empty()) {
-      TextRun& last = out_.runs.back();
-      if (!last.is_sprite() && last.link == link && last.style == st) {
-        last.text += text;
-        return;
-      }
-    }
-    TextRun& r = out_.runs.emplace_back();
-    r.text = text;
-    r.style = st;
-    r.link = link;
+  TextRun& next_run() {
+    if (runs_ == out_.runs.size()) out_.runs.emplace_back();
+    TextRun& r = out_.runs[runs_++];
+    r.kind = TextRun::Kind::Text;
+    r.text.clear();
+    r.sprite.clear();
+    r.link = -1;
+    return r;
   }
 
   // Applies a tag's content (between '<' and '>'); false when it is not a tag we know.
@@ -149,8 +171,10 @@ class Parser {
       return true;
     }
     if (istarts_with(t, "link=")) {
-      links_.push_back(static_cast<int>(out_.links.size()));
-      out_.links.emplace_back(unquote(t.substr(5)));
+      links_.push_back(static_cast<int>(link_count_));
+      const std::string_view id = unquote(t.substr(5));
+      if (link_count_ == out_.links.size()) out_.links.emplace_back();
+      out_.links[link_count_++].assign(id.data(), id.size());
       return true;
     }
     if (istarts_with(t, "sprite ")) {
@@ -160,9 +184,9 @@ class Parser {
       std::string_view name = unquote(rest.substr(5));
       if (name.find(' ') != std::string_view::npos || name.find('"') != std::string_view::npos)
         return false;
-      TextRun& r = out_.runs.emplace_back();
+      TextRun& r = next_run();
       r.kind = TextRun::Kind::Sprite;
-      r.sprite = name;
+      r.sprite.assign(name.data(), name.size());
       r.style = current();
       r.link = current_link();
       return true;
@@ -192,9 +216,10 @@ class Parser {
 
   const TextStyle& base_;
   RichText& out_;
-  std::vector<Color> colors_;
-  std::vector<float> sizes_;
-  std::vector<int> links_;
+  std::vector<Color>& colors_;
+  std::vector<float>& sizes_;
+  std::vector<int>& links_;
+  size_t runs_ = 0, link_count_ = 0;
   int bold_ = 0, italic_ = 0;
 };
 
@@ -220,19 +245,33 @@ std::optional<Color> parse_color(std::string_view text) {
   return Color{channel[0], channel[1], channel[2], channel[3]};
 }
 
+void RichTextParser::parse(std::string_view markup, const TextStyle& base, RichText& out) {
+  Parser p(base, out, colors_, sizes_, links_);
+  p.run(markup);
+  p.finish();
+}
+
+void RichTextParser::literal(std::string_view text, const TextStyle& base, RichText& out) {
+  out.links.clear();
+  out.runs.resize(text.empty() ? 0 : 1);
+  if (text.empty()) return;
+  TextRun& r = out.runs.front();
+  r.kind = TextRun::Kind::Text;
+  r.text.assign(text.data(), text.size());
+  r.sprite.clear();
+  r.style = base;
+  r.link = -1;
+}
+
 RichText parse_rich_text(std::string_view markup, const TextStyle& base) {
   RichText out;
-  Parser(base, out).run(markup);
+  RichTextParser().parse(markup, base, out);
   return out;
 }
 
 RichText literal_text(std::string_view text, const TextStyle& base) {
   RichText out;
-  if (!text.empty()) {
-    TextRun& r = out.runs.emplace_back();
-    r.text = text;
-    r.style = base;
-  }
+  RichTextParser().literal(text, base, out);
   return out;
 }
 

@@ -59,6 +59,20 @@ RichText parse_rich_text(std::string_view markup, const TextStyle& base);
 // The whole text as one run in the base style, for labels that do not interpret mark-up.
 RichText literal_text(std::string_view text, const TextStyle& base);
 
+// The same two, writing into `out` in place: the storage of the earlier result (runs, their text,
+// link ids) and the parser's tag stacks are reused, so a label whose text changes every frame
+// parses without allocating once its buffers have grown.
+class RichTextParser {
+ public:
+  void parse(std::string_view markup, const TextStyle& base, RichText& out);
+  void literal(std::string_view text, const TextStyle& base, RichText& out);
+
+ private:
+  std::vector<Color> colors_;
+  std::vector<float> sizes_;
+  std::vector<int> links_;
+};
+
 // What a reader sees: the text of all runs, tags removed; sprites are left out.
 std::string plain_text(const RichText& text);
 std::string plain_text(std::string_view markup);

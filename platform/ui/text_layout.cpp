@@ -38,27 +38,23 @@ bool is_space(char32_t c) { return c == ' ' || c == '\t'; }
 
 FontSpec font_of(const TextStyle& st) { return {st.size, st.bold, st.italic}; }
 
-// A piece of a run placed on a line, before the lines get their final positions.
-struct Frag {
-  int run = 0;
-  uint32_t begin = 0, end = 0;  // bytes of the run's text
-  float x = 0, width = 0;
-  bool space = false;
-};
+using Frag = LayoutScratch::Frag;
+using Line = LayoutScratch::Line;
 
-struct Line {
-  std::vector<Frag> frags;
-  float width = 0;       // up to the end of the last non-space fragment
-  float end_x = 0;       // where the next fragment goes
-  int size_run = -1;     // run that sets an empty line's height
-};
-
+// Breaks runs into lines. Fragments of all lines go into one list (a line's are contiguous), and
+// every list lives in the scratch, so laying out again reuses their storage.
 class Layouter {
  public:
-  Layouter(const RichText& text, const TextMeasurer& m, const LayoutOptions& o)
-      : text_(text), m_(m), wrap_(o.wrap && o.width > 0), width_(o.width) {}
+  Layouter(const RichText& text, const TextMeasurer& m, const LayoutOptions& o, LayoutScratch& scratch)
+      : text_(text), m_(m), wrap_(o.wrap && o.width > 0), width_(o.width), lines_(scratch.lines),
+        frags_(scratch.frags), word_(scratch.word), spaces_(scratch.spaces) {
+    lines_.clear();
+    frags_.clear();
+    word_.clear();
+    spaces_.clear();
+  }
 
-  std::vector<Line> run() {
+  void run() {
     for (size_t r = 0; r < text_.runs.size(); ++r) {
       const TextRun& run = text_.runs[r];
       int ri = static_cast<int>(r);
@@ -104,8 +100,7 @@ class Layouter {
     }
     flush_word();
     place_spaces();
-    if (!line_.frags.empty() || !lines_.empty()) end_line(line_.size_run);
-    return std::move(lines_);
+    if (line_.frag_count > 0 || !lines_.empty()) end_line(line_.size_run);
   }
 
  private:
@@ -114,7 +109,7 @@ class Layouter {
     word_width_ += f.width;
   }
 
-  bool line_has_content() const { return line_.width > 0 || !line_.frags.empty(); }
+  bool line_has_content() const { return line_.width > 0 || line_.frag_count > 0; }
 
   // Puts the pending word on the current line, wrapping before it when it does not fit.
   void flush_word() {
@@ -174,12 +169,14 @@ class Layouter {
     f.x = line_.end_x;
     line_.end_x += f.width;
     if (!f.space) line_.width = line_.end_x;
-    line_.frags.push_back(f);
+    frags_.push_back(f);
+    ++line_.frag_count;
   }
 
   void end_line(int next_size_run) {
-    lines_.push_back(std::move(line_));
+    lines_.push_back(line_);
     line_ = Line{};
+    line_.first_frag = static_cast<int>(frags_.size());
     line_.size_run = next_size_run;
   }
 
@@ -187,9 +184,11 @@ class Layouter {
   const TextMeasurer& m_;
   bool wrap_;
   float width_;
-  std::vector<Line> lines_;
+  std::vector<Line>& lines_;
+  std::vector<Frag>& frags_;
+  std::vector<Frag>& word_;
+  std::vector<Frag>& spaces_;
   Line line_;
-  std::vector<Frag> word_, spaces_;
   float word_width_ = 0, spaces_width_ = 0;
 };
 
@@ -208,22 +207,34 @@ float FixedWidthMeasurer::advance(std::string_view utf8, const FontSpec& font) c
 
 TextLayout layout_text(const RichText& text, const TextMeasurer& m, const LayoutOptions& o) {
   TextLayout out;
-  out.links = text.links;
-  std::vector<Line> lines = Layouter(text, m, o).run();
+  LayoutScratch scratch;
+  layout_text(text, m, o, out, scratch);
+  return out;
+}
 
-  struct Metrics {
-    float height, descent;
-  };
-  std::vector<Metrics> metrics;
-  metrics.reserve(lines.size());
+void layout_text(const RichText& text, const TextMeasurer& m, const LayoutOptions& o, TextLayout& out,
+                 LayoutScratch& scratch) {
+  // Link ids and pieces are written over the ones `out` already holds.
+  out.links.resize(text.links.size());
+  for (size_t i = 0; i < text.links.size(); ++i) out.links[i].assign(text.links[i]);
+  out.lines.clear();
+  out.width = out.height = 0;
+  out.overflow = false;
+  size_t pieces = 0;
+  Layouter(text, m, o, scratch).run();
+  const std::vector<Line>& lines = scratch.lines;
+
+  std::vector<LayoutScratch::Metrics>& metrics = scratch.metrics;
+  metrics.clear();
   for (const Line& line : lines) {
     float h = 0, d = 0;
     auto take = [&](float size) {
       h = std::max(h, m.line_height(size));
       d = std::max(d, m.descent(size));
     };
-    for (const Frag& f : line.frags) take(text.runs[static_cast<size_t>(f.run)].style.size);
-    if (line.frags.empty()) {
+    for (int k = 0; k < line.frag_count; ++k)
+      take(text.runs[static_cast<size_t>(scratch.frags[static_cast<size_t>(line.first_frag + k)].run)].style.size);
+    if (line.frag_count == 0) {
       float size = line.size_run >= 0 ? text.runs[static_cast<size_t>(line.size_run)].style.size
                                       : (text.runs.empty() ? 0 : text.runs.front().style.size);
       take(size);
@@ -237,7 +248,6 @@ TextLayout layout_text(const RichText& text, const TextMeasurer& m, const Layout
   if (o.v_align == VAlign::Middle) top = o.height - (o.height - out.height) * 0.5f;
   if (o.v_align == VAlign::Bottom) top = out.height;
 
-  out.lines.reserve(lines.size());
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
     float bottom = top - metrics[li].height;
@@ -249,27 +259,30 @@ TextLayout layout_text(const RichText& text, const TextMeasurer& m, const Layout
     LayoutLine& ll = out.lines.emplace_back();
     ll.box = {x0, bottom, line.width, metrics[li].height};
     ll.baseline = baseline;
-    ll.first_piece = static_cast<int>(out.pieces.size());
+    ll.first_piece = static_cast<int>(pieces);
 
-    for (size_t k = 0; k < line.frags.size(); ++k) {
-      const Frag& f = line.frags[k];
+    for (int k = 0; k < line.frag_count; ++k) {
+      const Frag& f = scratch.frags[static_cast<size_t>(line.first_frag + k)];
       const TextRun& run = text.runs[static_cast<size_t>(f.run)];
       float size = run.style.size;
       // Fragments of one run that follow each other on a line become one piece.
-      if (!run.is_sprite() && !out.pieces.empty() && ll.piece_count > 0) {
-        LayoutPiece& prev = out.pieces.back();
+      if (!run.is_sprite() && pieces > 0 && ll.piece_count > 0) {
+        LayoutPiece& prev = out.pieces[pieces - 1];
         if (!prev.is_sprite && prev.run == f.run) {
           prev.text.append(run.text, f.begin, f.end - f.begin);
           prev.box.w = x0 + f.x + f.width - prev.box.x;
           continue;
         }
       }
-      LayoutPiece& p = out.pieces.emplace_back();
+      if (pieces == out.pieces.size()) out.pieces.emplace_back();
+      LayoutPiece& p = out.pieces[pieces++];
       p.is_sprite = run.is_sprite();
       if (p.is_sprite) {
-        p.sprite = run.sprite;
+        p.text.clear();
+        p.sprite.assign(run.sprite);
         p.box = {x0 + f.x, baseline - m.descent(size), f.width, size};
       } else {
+        p.sprite.clear();
         p.text.assign(run.text, f.begin, f.end - f.begin);
         p.box = {x0 + f.x, baseline - m.descent(size), f.width, m.line_height(size)};
       }
@@ -282,10 +295,10 @@ TextLayout layout_text(const RichText& text, const TextMeasurer& m, const Layout
     }
     top = bottom;
   }
+  out.pieces.resize(pieces);
 
   constexpr float kSlack = 0.001f;
   out.overflow = out.width > o.width + kSlack || (o.height > 0 && out.height > o.height + kSlack);
-  return out;
 }
 
 std::optional<std::string> link_at(const TextLayout& layout, Vec2 point) {
@@ -298,17 +311,32 @@ std::optional<std::string> link_at(const TextLayout& layout, Vec2 point) {
 
 float preferred_height(const RichText& text, const TextMeasurer& m, float width,
                        float line_spacing) {
+  TextLayout out;
+  LayoutScratch scratch;
+  return preferred_height(text, m, width, line_spacing, out, scratch);
+}
+
+float preferred_width(const RichText& text, const TextMeasurer& m) {
+  TextLayout out;
+  LayoutScratch scratch;
+  return preferred_width(text, m, out, scratch);
+}
+
+float preferred_height(const RichText& text, const TextMeasurer& m, float width, float line_spacing,
+                       TextLayout& buffer, LayoutScratch& scratch) {
   LayoutOptions o;
   o.width = width;
   o.wrap = true;
   o.line_spacing = line_spacing;
-  return layout_text(text, m, o).height;
+  layout_text(text, m, o, buffer, scratch);
+  return buffer.height;
 }
 
-float preferred_width(const RichText& text, const TextMeasurer& m) {
+float preferred_width(const RichText& text, const TextMeasurer& m, TextLayout& buffer, LayoutScratch& scratch) {
   LayoutOptions o;
   o.wrap = false;
-  return layout_text(text, m, o).width;
+  layout_text(text, m, o, buffer, scratch);
+  return buffer.width;
 }
 
 // TextBlock
@@ -337,7 +365,8 @@ void TextBlock::set_options(const LayoutOptions& options) {
 
 const RichText& TextBlock::runs() {
   if (runs_dirty_) {
-    runs_ = rich_ ? parse_rich_text(text_, style_) : literal_text(text_, style_);
+    if (rich_) parser_.parse(text_, style_, runs_);
+    else parser_.literal(text_, style_, runs_);
     runs_dirty_ = false;
     ++parse_count_;
   }
@@ -351,7 +380,7 @@ const TextLayout& TextBlock::layout(const TextMeasurer& measurer) {
     preferred_for_width_ = preferred_width_ = -1;
   }
   if (layout_dirty_) {
-    layout_ = layout_text(runs(), measurer, options_);
+    layout_text(runs(), measurer, options_, layout_, scratch_);
     layout_dirty_ = false;
     ++layout_count_;
   }
@@ -365,7 +394,7 @@ float TextBlock::preferred_height(const TextMeasurer& measurer, float width) {
     preferred_for_width_ = preferred_width_ = -1;
   }
   if (preferred_for_width_ != width) {
-    preferred_height_ = platform::preferred_height(runs(), measurer, width, options_.line_spacing);
+    preferred_height_ = platform::preferred_height(runs(), measurer, width, options_.line_spacing, measure_, scratch_);
     preferred_for_width_ = width;
   }
   return preferred_height_;
@@ -377,7 +406,7 @@ float TextBlock::preferred_width(const TextMeasurer& measurer) {
     layout_dirty_ = true;
     preferred_for_width_ = -1;
   }
-  if (preferred_width_ < 0) preferred_width_ = platform::preferred_width(runs(), measurer);
+  if (preferred_width_ < 0) preferred_width_ = platform::preferred_width(runs(), measurer, measure_, scratch_);
   return preferred_width_;
 }
 

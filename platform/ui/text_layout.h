@@ -15,6 +15,7 @@
 //   const TextLayout& l = label_text.layout(measurer);
 //   std::optional<std::string> id = link_at(l, point_in_box);
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,6 +114,33 @@ struct TextLayout {
 TextLayout layout_text(const RichText& text, const TextMeasurer& measurer,
                        const LayoutOptions& options);
 
+// Working lists of the line breaker, kept by a caller that lays out often.
+struct LayoutScratch {
+  struct Frag {  // a piece of a run placed on a line, before the lines get their final positions
+    int run = 0;
+    uint32_t begin = 0, end = 0;  // bytes of the run's text
+    float x = 0, width = 0;
+    bool space = false;
+  };
+  struct Line {
+    int first_frag = 0, frag_count = 0;
+    float width = 0;    // up to the end of the last non-space fragment
+    float end_x = 0;    // where the next fragment goes
+    int size_run = -1;  // run that sets an empty line's height
+  };
+  struct Metrics {
+    float height, descent;
+  };
+  std::vector<Line> lines;
+  std::vector<Frag> frags, word, spaces;
+  std::vector<Metrics> metrics;
+};
+
+// The same layout written into `out` in place, reusing its storage and the scratch lists: no
+// allocation once they have grown to the text's size.
+void layout_text(const RichText& text, const TextMeasurer& measurer, const LayoutOptions& options,
+                 TextLayout& out, LayoutScratch& scratch);
+
 // The id of the link whose piece contains the point (box coordinates), or none. A link with an
 // empty id answers an empty string, which is not none.
 std::optional<std::string> link_at(const TextLayout& layout, Vec2 point);
@@ -121,6 +149,11 @@ std::optional<std::string> link_at(const TextLayout& layout, Vec2 point);
 float preferred_height(const RichText& text, const TextMeasurer& measurer, float width,
                        float line_spacing = 1);
 float preferred_width(const RichText& text, const TextMeasurer& measurer);
+// The same, laying out into buffers the caller keeps.
+float preferred_height(const RichText& text, const TextMeasurer& measurer, float width, float line_spacing,
+                       TextLayout& buffer, LayoutScratch& scratch);
+float preferred_width(const RichText& text, const TextMeasurer& measurer, TextLayout& buffer,
+                      LayoutScratch& scratch);
 
 // A label's text with its parsed runs and layout, each recomputed only after something it depends
 // on changed. The measurer must outlive the block or be passed again after a change.
@@ -152,6 +185,11 @@ class TextBlock {
   LayoutOptions options_;
   RichText runs_;
   TextLayout layout_;
+  // Reused storage: the parser's stacks, the line breaker's lists and the layout that measuring
+  // makes (kept apart from layout_, which drawing reads).
+  RichTextParser parser_;
+  LayoutScratch scratch_;
+  TextLayout measure_;
   bool runs_dirty_ = true, layout_dirty_ = true;
   const TextMeasurer* measurer_ = nullptr;
   float preferred_for_width_ = -1, preferred_height_ = 0, preferred_width_ = -1;

@@ -22,6 +22,7 @@ class RectMask;
 struct CanvasToScreen {
   Vec2 scale{1, 1};
   Vec2 offset{0, 0};
+  friend bool operator==(const CanvasToScreen&, const CanvasToScreen&) = default;
   Vec2 map(Vec2 p) const { return {p.x * scale.x + offset.x, p.y * scale.y + offset.y}; }
   Vec2 unmap(Vec2 s) const {
     return {scale.x != 0 ? (s.x - offset.x) / scale.x : 0, scale.y != 0 ? (s.y - offset.y) / scale.y : 0};

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -25,46 +26,125 @@ Rect intersect(const Rect& a, const Rect& b) {
 }  // namespace
 
 void UiTree::refresh(GameObject& root, const CanvasFrame& frame, const TextMeasurer& measurer) {
+  const bool resized = nodes_.empty() || !(frame.root_size == frame_.root_size) || &measurer != measurer_;
+  const bool moved = !(frame == frame_);
   frame_ = frame;
-  size_t cursor = 0;
-  if (nodes_.empty() || !matches(root, cursor) || cursor != nodes_.size()) {
+  measurer_ = &measurer;
+  const bool settings = watched_changed();
+  if (!resized && !moved && !settings && root.ui_marks() == 0) return;  // nothing changed
+
+  const bool rebuild = nodes_.empty() || nodes_.front().alive.get() != &root || !structure_holds();
+  if (rebuild) {
     nodes_.clear();
     comps_.clear();
     build(root, -1);
+    finish_build();
     ++rebuilds_;
   }
-  has_layout_ = false;
-  for (UiNode& n : nodes_) {
-    const bool child_of_group = n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].layout &&
-                                !(n.element && n.element->ignore_layout);
-    n.in_layout = n.layout || n.fitter || child_of_group;
-    has_layout_ = has_layout_ || n.layout || n.fitter;
+  // Layout again when a marked object takes part in a layout or holds one below it.
+  bool layout = has_layout_ && (rebuild || resized || settings);
+  for (size_t i = 0; has_layout_ && !layout && i < nodes_.size();) {
+    const UiNode& n = nodes_[i];
+    const uint8_t marks = n.object->ui_marks();
+    if (marks == 0) {
+      i = static_cast<size_t>(n.end);
+      continue;
+    }
+    if ((marks & GameObject::kUiSelf) && (n.in_layout || holds_layout_[i])) layout = true;
+    ++i;
   }
-  if (has_layout_) {
+
+  if (layout) {
     layout_axis(0, measurer);
     layout_axis(1, measurer);
+    ++layouts_;
+    compute_rects(0, static_cast<int>(nodes_.size()));
+  } else if (rebuild || resized || moved || settings) {
+    size_all();
+    compute_rects(0, static_cast<int>(nodes_.size()));
   } else {
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-      size_axis(static_cast<int>(i), 0);
-      size_axis(static_cast<int>(i), 1);
+    // Only the subtrees below marked objects.
+    for (size_t i = 0; i < nodes_.size();) {
+      const UiNode& n = nodes_[i];
+      const uint8_t marks = n.object->ui_marks();
+      if (marks & GameObject::kUiSelf) {
+        for (int k = static_cast<int>(i); k < n.end; ++k) {
+          size_axis(k, 0);
+          size_axis(k, 1);
+        }
+        compute_rects(static_cast<int>(i), n.end);
+        i = static_cast<size_t>(n.end);
+      } else {
+        i = marks ? i + 1 : static_cast<size_t>(n.end);
+      }
     }
   }
-  compute_rects();
+  for (UiNode& n : nodes_) n.object->clear_ui_marks();
+  for (Watched& w : watched_) w = watch(w.node);
 }
 
-bool UiTree::matches(const GameObject& obj, size_t& cursor) const {
-  if (cursor >= nodes_.size()) return false;
-  const UiNode& n = nodes_[cursor];
-  if (n.alive.get() != &obj || n.comp_count != obj.component_count()) return false;
+UiTree::Watched UiTree::watch(int node) const {
+  const UiNode& n = nodes_[static_cast<size_t>(node)];
+  Watched w;
+  w.node = node;
+  uint32_t bit = 1;
+  auto flag = [&](bool on) {
+    if (on) w.flags |= bit;
+    bit <<= 1;
+  };
+  if (n.group) {
+    w.values[0] = n.group->alpha;
+    flag(n.group->interactable), flag(n.group->blocks_raycasts), flag(n.group->ignore_parent_groups);
+  }
+  if (n.layout) {
+    const LayoutGroup& g = *n.layout;
+    w.values[1] = g.padding.left, w.values[2] = g.padding.right, w.values[3] = g.padding.top;
+    w.values[4] = g.padding.bottom, w.values[5] = g.spacing;
+    w.values[6] = static_cast<float>(g.child_alignment);
+    flag(g.control_child_width), flag(g.control_child_height), flag(g.expand_child_width), flag(g.expand_child_height);
+  }
+  if (n.fitter) flag(n.fitter->fit_width), flag(n.fitter->fit_height);
+  if (n.element) {
+    w.values[7] = n.element->preferred_width, w.values[8] = n.element->preferred_height;
+    flag(n.element->ignore_layout);
+  }
+  return w;
+}
+
+bool UiTree::watched_changed() const {
+  for (const Watched& w : watched_)
+    if (!(watch(w.node) == w)) return true;
+  return false;
+}
+
+// The structure below every marked object still matches the nodes.
+bool UiTree::structure_holds() const {
+  for (size_t i = 0; i < nodes_.size();) {
+    const UiNode& n = nodes_[i];
+    const GameObject* obj = n.alive.get();
+    if (!obj) return false;
+    const uint8_t marks = obj->ui_marks();
+    if ((marks & GameObject::kUiSelf) && !node_matches(i)) return false;
+    i = marks & GameObject::kUiBelow ? i + 1 : static_cast<size_t>(n.end);
+  }
+  return true;
+}
+
+// The node's object has the same components and the same shown children as when it was built.
+bool UiTree::node_matches(size_t i) const {
+  const UiNode& n = nodes_[i];
+  const GameObject& obj = *n.object;
+  if (n.comp_count != obj.component_count()) return false;
   for (uint32_t k = 0; k < n.comp_count; ++k)
     if (comps_[n.comp_first + k].get() != obj.component(k)) return false;
-  const size_t self = cursor++;
-  for (size_t c = 0; c < obj.child_count(); ++c) {
-    const GameObject* child = obj.child(c);
+  size_t c = i + 1;
+  for (size_t k = 0; k < obj.child_count(); ++k) {
+    const GameObject* child = obj.child(k);
     if (!child->active_self()) continue;
-    if (!matches(*child, cursor)) return false;
+    if (c >= static_cast<size_t>(n.end) || nodes_[c].alive.get() != child) return false;
+    c = static_cast<size_t>(nodes_[c].end);
   }
-  return nodes_[self].end == static_cast<int>(cursor);
+  return c == static_cast<size_t>(n.end);
 }
 
 void UiTree::build(GameObject& obj, int parent) {
@@ -85,6 +165,7 @@ void UiTree::build(GameObject& obj, int parent) {
     if (!n.element) n.element = dynamic_cast<LayoutElement*>(c);
     if (!n.mask) n.mask = dynamic_cast<RectMask*>(c);
   }
+  obj.set_ui_node_hint(index);
   nodes_.push_back(n);
   for (size_t c = 0; c < obj.child_count(); ++c) {
     GameObject* child = obj.child(c);
@@ -93,13 +174,40 @@ void UiTree::build(GameObject& obj, int parent) {
   nodes_[static_cast<size_t>(index)].end = static_cast<int>(nodes_.size());
 }
 
+// Layout roles, the subtrees that hold layouts, and the nodes whose settings are compared.
+void UiTree::finish_build() {
+  has_layout_ = false;
+  watched_.clear();
+  holds_layout_.assign(nodes_.size(), 0);
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    UiNode& n = nodes_[i];
+    const bool child_of_group = n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].layout &&
+                                !(n.element && n.element->ignore_layout);
+    n.in_layout = n.layout || n.fitter || child_of_group;
+    has_layout_ = has_layout_ || n.layout || n.fitter;
+    if (n.group || n.layout || n.fitter || n.element) watched_.push_back(watch(static_cast<int>(i)));
+  }
+  for (size_t i = nodes_.size(); i-- > 0;) {
+    const UiNode& n = nodes_[i];
+    if (n.layout || n.fitter) holds_layout_[i] = 1;
+    if (holds_layout_[i] && n.parent >= 0) holds_layout_[static_cast<size_t>(n.parent)] = 1;
+  }
+}
+
+void UiTree::size_all() {
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    size_axis(static_cast<int>(i), 0);
+    size_axis(static_cast<int>(i), 1);
+  }
+}
+
 void UiTree::size_axis(int i, int axis) {
   UiNode& n = nodes_[static_cast<size_t>(i)];
   if (n.parent < 0) {
     at(n.size, axis) = at(frame_.root_size, axis);
     return;
   }
-  const UiRect& r = n.object->rect();
+  const UiRect& r = std::as_const(*n.object).rect();
   const float parent = at(nodes_[static_cast<size_t>(n.parent)].size, axis);
   at(n.size, axis) = (at(r.anchor_max, axis) - at(r.anchor_min, axis)) * parent + at(r.size, axis);
 }
@@ -115,7 +223,7 @@ void UiTree::layout_axis(int axis, const TextMeasurer& m) {
     const float p = preferred(i, axis, m);
     at(n.preferred, axis) = p;
     if (active(n.fitter) && (axis == 0 ? n.fitter->fit_width : n.fitter->fit_height) && n.parent >= 0) {
-      UiRect& r = n.object->rect();
+      UiRect& r = n.object->layout_rect();
       const float parent = at(nodes_[static_cast<size_t>(n.parent)].size, axis);
       at(r.size, axis) = p - (at(r.anchor_max, axis) - at(r.anchor_min, axis)) * parent;
       at(n.size, axis) = p;
@@ -204,7 +312,7 @@ void UiTree::place_children(int i, int axis) {
 // Puts a child at `offset` from the parent's left (x) or top (y) edge with `size` along the axis.
 void UiTree::set_axis(int i, int axis, float offset, float size) {
   UiNode& n = nodes_[static_cast<size_t>(i)];
-  UiRect& r = n.object->rect();
+  UiRect& r = n.object->layout_rect();
   if (axis == 0) {
     r.anchor_min.x = r.anchor_max.x = 0;
     r.size.x = size;
@@ -217,10 +325,11 @@ void UiTree::set_axis(int i, int axis, float offset, float size) {
   at(n.size, axis) = size;
 }
 
-void UiTree::compute_rects() {
-  for (size_t i = 0; i < nodes_.size(); ++i) {
+void UiTree::compute_rects(int first, int end) {
+  rects_computed_ += end - first;
+  for (size_t i = static_cast<size_t>(first); i < static_cast<size_t>(end); ++i) {
     UiNode& n = nodes_[i];
-    const UiRect& r = n.object->rect();
+    const UiRect& r = std::as_const(*n.object).rect();
     if (n.parent < 0) {
       n.pivot_pos = frame_.root_pivot_pos;
       n.scale = frame_.root_scale;
@@ -230,7 +339,7 @@ void UiTree::compute_rects() {
       n.has_clip = false;
     } else {
       const UiNode& p = nodes_[static_cast<size_t>(n.parent)];
-      const UiRect& pr = p.object->rect();
+      const UiRect& pr = std::as_const(*p.object).rect();
       // The anchor reference point in the parent's local space (origin at the parent's pivot).
       const Vec2 ref{-pr.pivot.x * p.size.x + (r.anchor_min.x + (r.anchor_max.x - r.anchor_min.x) * r.pivot.x) * p.size.x,
                      -pr.pivot.y * p.size.y + (r.anchor_min.y + (r.anchor_max.y - r.anchor_min.y) * r.pivot.y) * p.size.y};
@@ -269,6 +378,9 @@ void UiTree::compute_rects() {
 }
 
 int UiTree::find(const GameObject& obj) const {
+  const int hint = obj.ui_node_hint();
+  if (hint >= 0 && static_cast<size_t>(hint) < nodes_.size() && nodes_[static_cast<size_t>(hint)].alive.get() == &obj)
+    return hint;
   for (size_t i = 0; i < nodes_.size(); ++i)
     if (nodes_[i].object == &obj) return static_cast<int>(i);
   return -1;

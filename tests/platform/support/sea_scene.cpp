@@ -199,7 +199,7 @@ void SeaScene::build_hud() {
 void SeaScene::advance(int frame) {
   const float t = static_cast<float>(frame) / 60.0f;
   for (size_t i = 0; i < ships_.size(); ++i) {
-    const float phase = t + static_cast<float>(i) * 0.37f;
+    const float phase = 4 * t + static_cast<float>(i) * 0.37f;  // a full turn every 94 frames
     ships_[i]->set_local_position({ship_home_[i].x + 0.3f * std::cos(phase), ship_home_[i].y + 0.3f * std::sin(phase), 0});
   }
   for (size_t i = 0; i < projectiles_.size(); ++i) {
