@@ -52,6 +52,7 @@ void RenderSystem::awake() {
       if (r->is_active_and_enabled() && !r->system_) {
         r->system_ = this;
         r->slot_.index = -1;
+        r->sort_slot_.index = -1;
         add(*r);
       }
   }
@@ -120,6 +121,8 @@ void RenderSystem::add(SpriteRenderer& r) {
   r.slot_.index = static_cast<int>(renderers_.size());
   r.enable_seq_ = next_enable_seq_++;
   renderers_.push_back(&r);
+  r.sort_slot_.index = static_cast<int>(sort_.size());
+  sort_.push_back({0, 0, 0, r.enable_seq_, &r});
 }
 
 void RenderSystem::remove(SpriteRenderer& r) {
@@ -129,6 +132,58 @@ void RenderSystem::remove(SpriteRenderer& r) {
   renderers_[i]->slot_.index = static_cast<int>(i);
   renderers_.pop_back();
   r.slot_.index = -1;
+  if (r.sort_slot_.registered()) {
+    sort_[static_cast<size_t>(r.sort_slot_.index)].r = nullptr;
+    r.sort_slot_.index = -1;
+    holes_ = true;
+  }
+}
+
+// Brings sort_ into drawing order: back to front, lower layers and orders first, then the farther
+// object (greater z), then the one enabled first.
+void RenderSystem::repair_order() {
+  if (holes_) {
+    size_t kept = 0, kept_sorted = 0;
+    for (size_t i = 0; i < sort_.size(); ++i) {
+      if (!sort_[i].r) continue;
+      if (i < sorted_) ++kept_sorted;
+      sort_[kept++] = sort_[i];
+    }
+    sort_.resize(kept);
+    sorted_ = kept_sorted;
+    holes_ = false;
+  }
+  for (SortItem& item : sort_) {
+    SpriteRenderer& r = *item.r;
+    if (r.layer_index_ < 0 || r.layer_version_ != layers_version_) {
+      r.layer_index_ = layer_index(r.sorting_layer_);
+      r.layer_version_ = layers_version_;
+    }
+    item.layer = r.layer_index_;
+    item.order = r.sorting_order_;
+    item.z = r.game_object().position().z;
+  }
+  const auto before = [](const SortItem& a, const SortItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.seq < b.seq;
+  };
+  constexpr size_t kFewNew = 64;
+  if (sort_.size() - sorted_ > kFewNew) {
+    std::sort(sort_.begin(), sort_.end(), before);  // many new ones (a scene loaded): sort once
+  } else {
+    // Insertion: linear when little moved, as between two frames.
+    for (size_t i = 1; i < sort_.size(); ++i) {
+      if (!before(sort_[i], sort_[i - 1])) continue;
+      const SortItem item = sort_[i];
+      size_t j = i;
+      for (; j > 0 && before(item, sort_[j - 1]); --j) sort_[j] = sort_[j - 1];
+      sort_[j] = item;
+    }
+  }
+  sorted_ = sort_.size();
+  for (size_t i = 0; i < sort_.size(); ++i) sort_[i].r->sort_slot_.index = static_cast<int>(i);
 }
 
 void RenderSystem::draw_world(DrawList& out) {
@@ -137,28 +192,13 @@ void RenderSystem::draw_world(DrawList& out) {
   if (!cam) return;
   out.set_clear_color(cam->background());
 
-  sort_.clear();
-  for (SpriteRenderer* r : renderers_) {
-    if (!r->has_sprite() || r->color().a <= 0) continue;
-    if (r->layer_index_ < 0 || r->layer_version_ != layers_version_) {
-      r->layer_index_ = layer_index(r->sorting_layer_);
-      r->layer_version_ = layers_version_;
-    }
-    sort_.push_back({r->layer_index_, r->sorting_order_, r->game_object().position().z,
-                     r->enable_seq_, r});
-  }
-  // Back to front: lower layers and orders first, then the farther object (greater z).
-  std::sort(sort_.begin(), sort_.end(), [](const SortItem& a, const SortItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;
-    return a.seq < b.seq;
-  });
+  repair_order();
 
   const float ppu = cam->pixels_per_unit();
   const Vec2 screen = screen_size_;
   for (const SortItem& item : sort_) {
     SpriteRenderer& r = *item.r;
+    if (!r.has_sprite() || r.color_.a <= 0) continue;
     const GameObject& obj = r.game_object();
     const SpriteInfo& info = r.sprite_info();
     Vec3 scale = obj.lossy_scale();

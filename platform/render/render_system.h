@@ -9,7 +9,8 @@
 //
 // draw_world() writes the world's draw commands for one frame: every enabled sprite renderer with a
 // sprite, through the main camera, in drawing order, in screen pixels. The UI canvases append to the
-// same list afterwards.
+// same list afterwards. The drawing order is kept from frame to frame and repaired in place (keys
+// that moved since the last frame and renderers enabled since then), not sorted anew.
 
 #include <memory>
 #include <string>
@@ -90,9 +91,12 @@ class RenderSystem final : public Component {
     int layer, order;
     float z;
     uint64_t seq;
-    SpriteRenderer* r;
+    SpriteRenderer* r;  // nullptr: disabled since the last frame, dropped at the next
   };
-  std::vector<SortItem> sort_;  // reused every frame
+  void repair_order();
+  std::vector<SortItem> sort_;  // drawing order of the last frame, then new renderers
+  size_t sorted_ = 0;           // items in order as of the last frame
+  bool holes_ = false;
 };
 
 }  // namespace platform

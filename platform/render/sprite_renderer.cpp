@@ -49,7 +49,8 @@ void SpriteRenderer::describe(Fields& f) {
 
 void SpriteRenderer::on_enable() {
   if (!system_) {
-    slot_.index = -1;  // a place in a system that is gone
+    slot_.index = -1;  // places in a system that is gone
+    sort_slot_.index = -1;
     system_ = &RenderSystem::of(scene());
   }
   info_ = nullptr;  // the loader may have written the path directly

@@ -56,6 +56,7 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
 
   Handle<RenderSystem> system_;
   RegistrySlot slot_;
+  RegistrySlot sort_slot_;  // place in the system's drawing order
   uint64_t enable_seq_ = 0;
   int layer_index_ = -1;             // resolved sorting layer, -1 until known
   uint32_t layer_version_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/loop/scene_fixture.h"
 #include "platform/render/camera.h"
@@ -97,6 +98,41 @@ TEST_F(DrawWorldTest, OrderIsLayerThenOrderThenDistance) {
   EXPECT_EQ(order(), (std::vector<std::string>{"sprites/ship.png@520", "sprites/ship.png@480",
                                                "sprites/ship.png@440", "sprites/ship.png@560",
                                                "sprites/ship.png@400", "sprites/ship.png@360"}));
+}
+
+TEST_F(DrawWorldTest, TheKeptOrderFollowsChangesBetweenFrames) {
+  SpriteRenderer* r[4];
+  for (int i = 0; i < 4; ++i) r[i] = &sprite("s", {static_cast<float>(i), 0, 0});
+  auto xs = [&] {
+    std::string out;
+    for (const DrawCommand& c : draw()) out += std::to_string((std::lround(c.rect.x) - 360) / 40);
+    return out;
+  };
+  EXPECT_EQ(xs(), "0123");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* order;  // by the sprites' x, 0..3 (4 and 5: added later)
+  };
+  const Step steps[] = {
+      {"a sorting order raised", [&] { r[0]->set_sorting_order(1); }, "1230"},
+      {"moved farther away", [&] { r[3]->game_object().set_position({3, 0, 2}); }, "3120"},
+      {"disabled", [&] { r[1]->set_enabled(false); }, "320"},
+      {"added", [&] { sprite("n", {4, 0, 0}); }, "3240"},
+      {"enabled again: after those enabled earlier", [&] { r[1]->set_enabled(true); }, "32410"},
+      {"destroyed", [&] { f.scene.destroy(r[2]->game_object()); f.step(); }, "3410"},
+      {"a parent moves its child nearer", [&] {
+         SpriteRenderer& child = sprite("c", {5, 0, 5});
+         GameObject& parent = f.scene.create_object("p");
+         child.game_object().set_parent(&parent);
+         draw();
+         parent.set_position({0, 0, -5});
+       }, "34150"},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(xs(), s.order) << s.what;
+  }
 }
 
 TEST_F(DrawWorldTest, OnlyEnabledActiveRenderersWithASpriteAreDrawn) {
