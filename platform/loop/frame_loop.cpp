@@ -1,8 +1,8 @@
 #include "platform/loop/frame_loop.h"
 
 #include <algorithm>
-#include <thread>
 
+#include "platform/loop/frame_pacer.h"
 #include "platform/scene/scene.h"
 
 namespace platform {
@@ -80,12 +80,10 @@ float FrameLoop::step_realtime() {
 }
 
 void FrameLoop::run(float target_fps) {
-  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(1.0 / std::max(target_fps, 1.0f)));
+  FramePacer pacer(target_fps);
   while (!quit_) {
-    const auto begin = std::chrono::steady_clock::now();
     step_realtime();
-    std::this_thread::sleep_until(begin + frame);
+    pacer.wait();
   }
 }
 

@@ -82,6 +82,7 @@ void SdlSceneRunner::step() {
     loop_.step(kHeadlessStep);
   } else {
     loop_.step_realtime();
+    pacer_.wait();
   }
   ++frames_;
 }
@@ -93,14 +94,8 @@ bool SdlSceneRunner::done() const {
 int SdlSceneRunner::run(int max_frames) {
   int n = 0;
   while (!done() && (max_frames < 0 || n < max_frames)) {
-    Uint64 start = SDL_GetPerformanceCounter();
     step();
     ++n;
-    if (!fe_.headless() && !fe_.vsync_active()) {
-      // Without vsync keep to about 60 frames a second rather than spinning.
-      double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
-    }
   }
   return n;
 }

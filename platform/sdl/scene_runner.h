@@ -14,6 +14,7 @@
 
 #include "platform/device/device.h"
 #include "platform/loop/frame_loop.h"
+#include "platform/loop/frame_pacer.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/handle.h"
 #include "platform/sdl/sdl_front_end.h"
@@ -33,7 +34,8 @@ class SdlSceneRunner {
   SdlSceneRunner(const SdlSceneRunner&) = delete;
   SdlSceneRunner& operator=(const SdlSceneRunner&) = delete;
 
-  // One frame: a fixed 1/60 s headless (as fast as it goes), real time in a window.
+  // One frame: a fixed 1/60 s headless (as fast as it goes); in a window real time, held to
+  // kWindowFps by measuring how soon frames come back (whatever the backend says about vsync).
   void step();
   // Frames until the window closes, something asks to quit, or `max_frames` frames (if >= 0).
   // Returns the number of frames stepped.
@@ -44,6 +46,7 @@ class SdlSceneRunner {
   // The draw list of the last frame (kept until the next render stage).
   const DrawList& last_frame() const { return list_; }
   static constexpr float kHeadlessStep = 1.0f / 60.0f;
+  static constexpr double kWindowFps = 60;
 
  private:
   void input_stage();
@@ -59,6 +62,7 @@ class SdlSceneRunner {
   Handle<EventSystem> events_;
   DrawList list_;
   Vec2 screen_;
+  FramePacer pacer_{kWindowFps};
   int frames_ = 0;
   bool screen_sleep_ = true;
 };

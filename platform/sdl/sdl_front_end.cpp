@@ -3,9 +3,31 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string_view>
+
 #include "platform/device/console.h"
 
 namespace platform {
+
+namespace {
+
+// Whether an OpenGL renderer draws through a rasteriser in software (a machine without a GPU):
+// SDL's own software renderer is then far cheaper, as it draws only what changed per sprite and
+// presents without a second software pipeline.
+bool gl_in_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string_view n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software Rasterizer") != n.npos;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(const FrontEndOptions& options, std::string* error) {
   std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd(options));
@@ -36,6 +58,7 @@ bool SdlFrontEnd::init(std::string* error) {
     if (!target_) return fail(std::string("SDL surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(target_);
     if (!renderer_) return fail(std::string("SDL software renderer: ") + SDL_GetError());
+    backend_ = "software";
   } else {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -43,16 +66,28 @@ bool SdlFrontEnd::init(std::string* error) {
                                width, height, flags);
     if (!window_) return fail(std::string("SDL window: ") + SDL_GetError());
     fullscreen_ = options_.fullscreen;
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_) {
-      // No GPU (a virtual display): fall back to software drawing into the window.
+    // The accelerated backend where the machine has one (with vsync if asked, else without), then
+    // software drawing into the window (no GPU, a virtual display). The frame rate is held by the
+    // runner either way.
+    const Uint32 vsync = options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer_ && vsync) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ && gl_in_software(renderer_)) {
+      console::info("SDL: OpenGL runs in software here; drawing with SDL's software renderer");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    } else if (!renderer_) {
       console::warning(std::string("SDL: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    }
+    if (!renderer_) {
+      // The window's pixels go straight to the display, not through another renderer.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) return fail(std::string("SDL renderer: ") + SDL_GetError());
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    backend_ = info.name ? info.name : "";
     SDL_StartTextInput();
     // SDL keeps the screen awake by default; here that is the game's choice (set_screen_saver).
     SDL_EnableScreenSaver();

@@ -1,5 +1,6 @@
 #pragma once
-// The SDL2 front end. Windowed: a resizable window with an accelerated, vsynced renderer.
+// The SDL2 front end. Windowed: a resizable window with the accelerated renderer where the machine
+// has one (vsynced when asked), else the software one.
 // Headless: no window and no display, a software renderer drawing into an off-screen surface that
 // can be written to a PNG file. Both draw the same DrawList with the same SdlRenderer.
 //
@@ -62,8 +63,11 @@ class SdlFrontEnd {
   // capture, what the window's renderer still holds) to a PNG file.
   bool save_screenshot(const std::string& path);
 
-  // Whether presenting waits for the display's refresh.
+  // Whether the backend claims that presenting waits for the display's refresh (the runner holds
+  // the frame rate by measuring, whatever this says).
   bool vsync_active() const { return vsync_; }
+  // The SDL render backend drawing the frames ("opengl", "software", ...).
+  const std::string& backend() const { return backend_; }
 
   void set_fullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
@@ -100,6 +104,7 @@ class SdlFrontEnd {
   bool quit_ = false;
   bool fullscreen_ = false;
   bool vsync_ = false;
+  std::string backend_;
 };
 
 }  // namespace platform

@@ -133,7 +133,8 @@ void SdlRenderer::apply_clip() {
 void SdlRenderer::fill_rect(const Rect& r, const Color& color) {
   if (color.a <= 0) return;
   SDL_FRect d = snap(to_sdl(r));
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An opaque fill replaces what is below: no blending (for software renderers, a plain fill).
+  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
   SDL_RenderFillRectF(renderer_, &d);
 }
