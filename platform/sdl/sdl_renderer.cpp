@@ -200,12 +200,15 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
   if (software_) {
     // Untinted opaque images are copied without blending.
     const bool blend = !e.opaque || tinted || sliced;
-    const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+    // The copy's size follows the sprite's size alone (not where its edges round to), so a moving
+    // sprite keeps using one copy.
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     if (c.rotation == 0 && (stretched || flip != 0) && static_cast<int64_t>(w) * h <= kMaxSizedPixels) {
       if (SDL_Texture* t = sized_texture(e, id, w, h, sliced ? 0 : flip, sliced)) {
         set_mods(t);
         SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderCopyF(renderer_, t, nullptr, &d);
+        const SDL_Rect at{static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y)), w, h};
+        SDL_RenderCopy(renderer_, t, nullptr, &at);
         return;
       }
     }
