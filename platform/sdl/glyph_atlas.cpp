@@ -60,6 +60,18 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Sized& sized, char32_t cp) {
   return glyphs_[static_cast<size_t>(*index)];
 }
 
+int GlyphAtlas::kerning(const Sized& sized, char32_t previous, char32_t cp) {
+  FontGlyphs& table = fonts_in_use_[static_cast<size_t>(sized.slot)];
+  const auto ask = [&] {
+    return TTF_GetFontKerningSizeGlyphs32(table.font->font, static_cast<Uint32>(previous), static_cast<Uint32>(cp));
+  };
+  if (previous >= 128 || cp >= 128) return ask();
+  if (table.ascii_kerning.empty()) table.ascii_kerning.assign(128 * 128, kNotAsked);
+  int16_t& k = table.ascii_kerning[previous * 128 + cp];
+  if (k == kNotAsked) k = static_cast<int16_t>(ask());
+  return k;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::rasterise(SizedFont& font, char32_t cp) {
   Glyph g;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;

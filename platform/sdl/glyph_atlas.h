@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -46,6 +47,9 @@ class GlyphAtlas {
   // The glyph of a code point in a font from font(), rasterised on first use.
   const Glyph& glyph(const Sized& font, char32_t code_point);
   SDL_Texture* page(int i) const { return pages_[static_cast<size_t>(i)].get(); }
+  // The kerning between two code points in class pixels; pairs of ASCII letters are asked of the
+  // font once and kept.
+  int kerning(const Sized& font, char32_t previous, char32_t code_point);
 
   // Glyphs rasterised since the start, and times the atlas started over.
   int glyph_renders() const { return renders_; }
@@ -57,7 +61,9 @@ class GlyphAtlas {
     SizedFont* font = nullptr;
     std::array<int32_t, 128> ascii;  // index into glyphs_, -1 until rasterised
     std::unordered_map<char32_t, int32_t> other;
+    std::vector<int16_t> ascii_kerning;  // 128 x 128, kNotAsked until asked; made on first use
   };
+  static constexpr int16_t kNotAsked = INT16_MIN;
   int slot_of(SizedFont* font);
   Glyph rasterise(SizedFont& font, char32_t code_point);
   bool place(int w, int h, SDL_Rect& out);

@@ -201,13 +201,21 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
     // Untinted opaque images are copied without blending.
     const bool blend = !e.opaque || tinted || sliced;
     // The copy's size follows the sprite's size alone (not where its edges round to), so a moving
-    // sprite keeps using one copy.
+    // sprite keeps using one copy. Turned sprites take the nearest of kTurns turns.
     const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-    if (c.rotation == 0 && (stretched || flip != 0) && static_cast<int64_t>(w) * h <= kMaxSizedPixels) {
-      if (SDL_Texture* t = sized_texture(e, id, w, h, sliced ? 0 : flip, sliced)) {
+    int turn = 0;
+    if (c.rotation != 0) {
+      turn = static_cast<int>(std::lround(c.rotation / 360.0f * kTurns)) % kTurns;
+      if (turn < 0) turn += kTurns;
+    }
+    if ((stretched || flip != 0 || turn != 0) && static_cast<int64_t>(w) * h <= kMaxSizedPixels) {
+      int tw = 0, th = 0;
+      if (SDL_Texture* t = sized_texture(e, id, w, h, sliced ? 0 : flip, sliced, turn, tw, th)) {
         set_mods(t);
-        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        const SDL_Rect at{static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y)), w, h};
+        SDL_SetTextureBlendMode(t, blend || turn != 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const float cx = d.x + d.w / 2, cy = d.y + d.h / 2;
+        const SDL_Rect at{static_cast<int>(std::lround(cx - static_cast<float>(tw) / 2)),
+                          static_cast<int>(std::lround(cy - static_cast<float>(th) / 2)), tw, th};
         SDL_RenderCopy(renderer_, t, nullptr, &at);
         return;
       }
@@ -343,16 +351,26 @@ void SdlRenderer::draw_sliced(SDL_Texture* tex, const TextureInfo& info, const S
   }
 }
 
-SDL_Texture* SdlRenderer::sized_texture(TextureCache::Entry& e, uint32_t id, int w, int h, int flip, bool sliced) {
-  if (w <= 0 || h <= 0 || w >= (1 << 14) || h >= (1 << 14)) return nullptr;
-  const uint64_t key = (static_cast<uint64_t>(id) << 32) | (static_cast<uint64_t>(w) << 18) |
-                       (static_cast<uint64_t>(h) << 4) | (static_cast<uint64_t>(flip) << 1) | (sliced ? 1u : 0u);
+SDL_Texture* SdlRenderer::sized_texture(TextureCache::Entry& e, uint32_t id, int w, int h, int flip, bool sliced,
+                                        int turn, int& out_w, int& out_h) {
+  if (w <= 0 || h <= 0 || w >= (1 << 14) || h >= (1 << 14) || id >= (1u << 26)) return nullptr;
+  const uint64_t key = (static_cast<uint64_t>(id) << 38) | (static_cast<uint64_t>(turn) << 32) |
+                       (static_cast<uint64_t>(w) << 18) | (static_cast<uint64_t>(h) << 4) |
+                       (static_cast<uint64_t>(flip) << 1) | (sliced ? 1u : 0u);
   if (auto it = sized_.find(key); it != sized_.end()) {
     it->second.last_frame = frame_;
+    out_w = it->second.w;
+    out_h = it->second.h;
     return it->second.texture.get();
   }
+  // A turned sprite needs the box around it turned.
+  const double angle = 360.0 * turn / kTurns;
+  const double rad = angle * std::numbers::pi / 180.0;
+  const double ca = std::fabs(std::cos(rad)), sa = std::fabs(std::sin(rad));
+  const int bw = turn ? static_cast<int>(std::ceil(w * ca + h * sa - 1e-6)) : w;
+  const int bh = turn ? static_cast<int>(std::ceil(w * sa + h * ca - 1e-6)) : h;
   SDL_Texture* tex = e.texture.get();
-  SdlTexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  SdlTexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh));
   if (!target) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return nullptr;
@@ -365,19 +383,23 @@ SDL_Texture* SdlRenderer::sized_texture(TextureCache::Entry& e, uint32_t id, int
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  const SDL_FRect all{static_cast<float>(bw - w) / 2, static_cast<float>(bh - h) / 2, static_cast<float>(w),
+                      static_cast<float>(h)};
   if (sliced) {
     draw_sliced(tex, e.info, all);
   } else {
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &all, 0, nullptr, static_cast<SDL_RendererFlip>(
+    // SDL turns clockwise; the sprite's rotation is counter-clockwise.
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &all, -angle, nullptr, static_cast<SDL_RendererFlip>(
                           (flip & 1 ? SDL_FLIP_HORIZONTAL : 0) | (flip & 2 ? SDL_FLIP_VERTICAL : 0)));
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, previous);
   apply_clip();
   SDL_Texture* out = target.get();
-  const int64_t pixels = static_cast<int64_t>(w) * h;
-  sized_.emplace(key, Sized{std::move(target), frame_, pixels});
+  const int64_t pixels = static_cast<int64_t>(bw) * bh;
+  sized_.emplace(key, Sized{std::move(target), bw, bh, frame_, pixels});
+  out_w = bw;
+  out_h = bh;
   sized_pixels_ += pixels;
   return out;
 }
@@ -462,11 +484,11 @@ void SdlRenderer::draw_text(const DrawCommand& c) {
   };
   vertices_.clear();
   indices_.clear();
-  Uint32 prev = 0;
+  char32_t prev = 0;
   for (size_t i = 0, len = 1; i < text.size(); i += len) {
     const char32_t cp = decode_utf8(text, i, len);
-    if (prev != 0) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(f.font->font, prev, static_cast<Uint32>(cp))) * f.scale;
-    prev = static_cast<Uint32>(cp);
+    if (prev != 0) pen += static_cast<float>(glyphs_.kerning(f, prev, cp)) * f.scale;
+    prev = cp;
     const GlyphAtlas::Glyph& g = glyphs_.glyph(f, cp);
     if (g.page >= 0) {
       if (g.page != page) {

@@ -40,10 +40,13 @@ class SdlRenderer {
   // Copies kept of sprites at their drawn sizes (software renderer).
   size_t sized_cache_size() const { return sized_.size(); }
   static constexpr int64_t kMaxSizedPixels = 1 << 20;
+  // Rotated sprites are kept turned by whole steps of 360 / kTurns degrees (software renderer).
+  static constexpr int kTurns = 64;
 
  private:
   struct Sized {
     SdlTexturePtr texture;
+    int w = 0, h = 0;
     uint64_t last_frame = 0;
     int64_t pixels = 0;
   };
@@ -58,9 +61,11 @@ class SdlRenderer {
   bool draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& part);
   void draw_rotated(SDL_Texture* tex, const DrawCommand& c, const SDL_FRect& d);
   void draw_sliced(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst);
-  // The sprite drawn once at a size (9-slice or stretched, mirrored by `flip`: 1 x, 2 y) into a
-  // texture of its own; null when it cannot be made.
-  SDL_Texture* sized_texture(TextureCache::Entry& e, uint32_t id, int w, int h, int flip, bool sliced);
+  // The sprite drawn once at a size (9-slice or stretched, mirrored by `flip`: 1 x, 2 y, turned by
+  // `turn` of kTurns steps counter-clockwise about its centre, into a texture as large as the
+  // turned sprite's bounds) into a texture of its own; null when it cannot be made.
+  SDL_Texture* sized_texture(TextureCache::Entry& e, uint32_t id, int w, int h, int flip, bool sliced, int turn,
+                             int& out_w, int& out_h);
   void draw_radial(SDL_Texture* tex, const DrawCommand& c, const Rect& dst);
   void draw_text(const DrawCommand& c);
   void fill_rect(const Rect& r, const Color& color);

@@ -107,6 +107,31 @@ TEST_F(RendererTest, SpritesAreTintedFlippedAndKeepTheirAspect) {
   EXPECT_TRUE(at(130, 85).near(kBlack));
 }
 
+TEST_F(RendererTest, TurnedSpritesTurnCounterClockwiseAboutTheirCentre) {
+  // halves.png: left red, right blue. A quarter turn counter-clockwise puts red below, blue above.
+  struct Case {
+    const char* what;
+    float rotation;
+    bool flip_x;
+    Px below, above;
+  };
+  const Case cases[] = {
+      {"a quarter turn", 90, false, kRed, kBlue},
+      {"a quarter turn back", -90, false, kBlue, kRed},
+      {"a mirrored sprite turns after mirroring", 90, true, kBlue, kRed},
+  };
+  for (const Case& c : cases) {
+    list_.clear();
+    DrawCommand& d = list_.sprite("sprites/halves.png", {60, 40, 80, 20}, kWhiteC);  // centre (100, 50)
+    d.rotation = c.rotation;
+    d.flip_x = c.flip_x;
+    render();
+    EXPECT_TRUE(at(100, 30).near(c.below)) << c.what;
+    EXPECT_TRUE(at(100, 70).near(c.above)) << c.what;
+    EXPECT_TRUE(at(70, 50).near(kBlack)) << c.what;  // the unturned sprite's left end
+  }
+}
+
 TEST_F(RendererTest, FillAmountsShowOnlyTheirPart) {
   struct Case {
     const char* name;
