@@ -275,6 +275,7 @@ bool SdlRenderer::draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, co
     scratch_w_ = std::max(w, scratch_w_);
     scratch_h_ = std::max(h, scratch_h_);
     scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratch_w_, scratch_h_));
+    scratch_content_ = {};
     if (!scratch_) {
       scratch_w_ = scratch_h_ = 0;
       return false;
@@ -285,20 +286,24 @@ bool SdlRenderer::draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, co
   SDL_GetTextureColorMod(tex, &r, &g, &b);
   SDL_GetTextureAlphaMod(tex, &a);
   SDL_GetTextureBlendMode(tex, &mode);
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, scratch_.get()) != 0) return false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   const SDL_FRect into{part.x - fx, part.y - fy, part.w, part.h};
-  SDL_RenderCopyF(renderer_, tex, &src, &into);
-  SDL_SetTextureBlendMode(tex, mode);
-  SDL_SetTextureColorMod(tex, r, g, b);
-  SDL_SetTextureAlphaMod(tex, a);
-  SDL_SetRenderTarget(renderer_, previous);
-  apply_clip();
+  const ScratchContent content{tex, src, into};
+  if (!(content == scratch_content_)) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, scratch_.get()) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_RenderCopyF(renderer_, tex, &src, &into);
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetRenderTarget(renderer_, previous);
+    apply_clip();
+    scratch_content_ = content;
+  }
   SDL_SetTextureColorMod(scratch_.get(), r, g, b);
   SDL_SetTextureAlphaMod(scratch_.get(), a);
   SDL_SetTextureBlendMode(scratch_.get(), mode);

@@ -91,6 +91,18 @@ class SdlRenderer {
   std::vector<Clip> clips_;
   SdlTexturePtr scratch_;  // software: grows to the largest cut drawn through it, then is reused
   int scratch_w_ = 0, scratch_h_ = 0;
+  // What the scratch holds, so that a still view (an idle player) copies it without scaling again.
+  struct ScratchContent {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
+    SDL_FRect into{};
+    friend bool operator==(const ScratchContent& a, const ScratchContent& b) {
+      return a.texture == b.texture && a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w &&
+             a.src.h == b.src.h && a.into.x == b.into.x && a.into.y == b.into.y && a.into.w == b.into.w &&
+             a.into.h == b.into.h;
+    }
+  };
+  ScratchContent scratch_content_;
   std::unordered_map<uint64_t, Sized> sized_;
   int64_t sized_pixels_ = 0;
   uint64_t frame_ = 0;
