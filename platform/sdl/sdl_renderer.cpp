@@ -220,8 +220,9 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
         return;
       }
     }
-    // Larger ones are scaled while drawn: blending ones from the nearest texel, which the software
-    // renderer does without a scratch copy of the drawn area.
+    // Larger ones are cut and scaled through the scratch texture (draw_clipped). The pieces of a
+    // very large 9-slice image and large turned sprites, scaled while drawn, take the nearest
+    // texel when they blend: the software renderer then needs no scratch surface of its own.
     SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(tex, blend ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }

@@ -5,9 +5,11 @@
 // The frame costs what the screen shows: a sprite larger than the screen is cut to its visible
 // part before it is drawn, textures are found by the number the sprite library gave them, and text
 // is drawn from a glyph atlas. On the software renderer, which would otherwise copy an image on
-// every scaled, mirrored or rotated draw, a scaled or mirrored sprite up to kMaxSizedPixels (9-slice
-// images too) is drawn from a copy made once at its drawn size and kept while it is in use, rotated
-// ones as two textured triangles, and larger scaled ones that blend sample the nearest texel.
+// every scaled, mirrored or rotated draw, a scaled, mirrored or turned sprite up to kMaxSizedPixels
+// (9-slice images too) is drawn from a copy made once at its drawn size (and turn step) and kept
+// while it is in use; a larger one is scaled into a kept scratch texture, cut to the screen, and
+// copied from there (again without scaling while the view stands still).
+
 #include <SDL.h>
 
 #include <memory>

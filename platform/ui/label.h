@@ -25,15 +25,21 @@ class Label : public ComponentOf<Label, Graphic> {
 
   float font_size() const { return font_size_; }
   void set_font_size(float size) {
-    if (size > 0 && size != font_size_) font_size_ = size, size_changed();
+    if (!(size > 0) || size == font_size_) return;
+    font_size_ = size;
+    size_changed();
   }
   bool bold() const { return bold_; }
   void set_bold(bool on) {
-    if (on != bold_) bold_ = on, size_changed();
+    if (on == bold_) return;
+    bold_ = on;
+    size_changed();
   }
   bool italic() const { return italic_; }
   void set_italic(bool on) {
-    if (on != italic_) italic_ = on, size_changed();
+    if (on == italic_) return;
+    italic_ = on;
+    size_changed();
   }
   TextAnchor alignment() const { return alignment_; }
   void set_alignment(TextAnchor a) { alignment_ = a; }
@@ -46,7 +52,9 @@ class Label : public ComponentOf<Label, Graphic> {
   }
   bool wrap() const { return wrap_; }
   void set_wrap(bool on) {
-    if (on != wrap_) wrap_ = on, size_changed();
+    if (on == wrap_) return;
+    wrap_ = on;
+    size_changed();
   }
   float line_spacing = 1;
   // Folder of the images that <sprite name=x> shows: folder + x + ".png".
