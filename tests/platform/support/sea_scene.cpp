@@ -90,6 +90,7 @@ void SeaScene::build_world() {
   };
 
   GameObject& cam = scene_.create_object("Main Camera");
+  camera_ = &cam;
   cam.set_tag(Camera::kMainCameraTag);
   cam.set_local_position({0, 0, -10});
   Camera& camera = cam.add_component<Camera>();
@@ -198,6 +199,9 @@ void SeaScene::build_hud() {
 
 void SeaScene::advance(int frame) {
   const float t = static_cast<float>(frame) / 60.0f;
+  // The camera moves as it does following a sailing ship: a few pixels every frame, on a loop of
+  // two units every 94 frames.
+  camera_->set_local_position({2 * std::cos(4 * t), 2 * std::sin(4 * t), -10});
   for (size_t i = 0; i < ships_.size(); ++i) {
     const float phase = 4 * t + static_cast<float>(i) * 0.37f;  // a full turn every 94 frames
     ships_[i]->set_local_position({ship_home_[i].x + 0.3f * std::cos(phase), ship_home_[i].y + 0.3f * std::sin(phase), 0});

@@ -3,8 +3,8 @@
 // (a 128 px picture scaled x55), ships with their two world-space name-plate canvases (health bar
 // of 9-slice images, name labels) as the ship template has them, world entities, projectiles (a
 // quarter of them rotated harpoons), and a screen-space HUD of 9-slice panels, buttons in a layout
-// and labels. advance() moves ships and projectiles and changes `labels_changed` labels, as a
-// steady frame of play does.
+// and labels. advance() moves the camera, ships and projectiles and changes `labels_changed`
+// labels, as a steady frame of play does.
 
 #include <string>
 #include <vector>
@@ -39,6 +39,7 @@ class SeaScene {
 
   Scene& scene_;
   SeaSceneCounts counts_;
+  GameObject* camera_ = nullptr;
   std::vector<GameObject*> ships_;
   std::vector<Vec2> ship_home_;
   std::vector<GameObject*> projectiles_;
