@@ -50,6 +50,7 @@ struct DrawCommand {
   int fill_origin = 0;
   bool fill_clockwise = true;
   bool preserve_aspect = false;
+  Vec2 tile;  // above 0: the texture repeats at this size (pixels) from rect's lower left corner
 
   // Text: drawn from rect.x with its baseline at y = baseline.
   std::string_view text;

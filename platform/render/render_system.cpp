@@ -228,6 +228,7 @@ void RenderSystem::draw_world(DrawList& out) {
     DrawCommand& cmd = out.sprite(r.sprite_, {centre.x - sw * 0.5f, centre.y - sh * 0.5f, sw, sh},
                                   r.color_);
     cmd.texture_id = info.texture_id;
+    if (r.tiled_) cmd.tile = {size.x * ppu, size.y * ppu};
     cmd.flip_x = flip_x;
     cmd.flip_y = flip_y;
     cmd.rotation = rotation;

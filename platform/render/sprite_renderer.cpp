@@ -43,6 +43,7 @@ void SpriteRenderer::describe(Fields& f) {
   f.color("color", color_);
   f.boolean("flipX", flip_x_);
   f.boolean("flipY", flip_y_);
+  f.boolean("tiled", tiled_);
   f.string("sortingLayer", sorting_layer_);
   f.integer("sortingOrder", sorting_order_);
 }

@@ -2,6 +2,8 @@
 // Draws a sprite at its object's position in the world: a sprite or none, a tint colour (alpha
 // included), horizontal and vertical flip, and a place in the drawing order (sorting layer, then
 // order within the layer; ties go to the farther object, then to the one enabled first).
+// A tiled sprite repeats at its own size over the area its object's scale gives it (a sea of
+// tiles) instead of being stretched over it; only the tiles on the screen are drawn.
 
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
   void set_flip_x(bool on) { flip_x_ = on; }
   bool flip_y() const { return flip_y_; }
   void set_flip_y(bool on) { flip_y_ = on; }
+  bool tiled() const { return tiled_; }
+  void set_tiled(bool on) { tiled_ = on; }
 
   const std::string& sorting_layer() const { return sorting_layer_; }
   void set_sorting_layer(std::string_view name);
@@ -51,6 +55,7 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
   std::string sprite_;
   Color color_;
   bool flip_x_ = false, flip_y_ = false;
+  bool tiled_ = false;
   std::string sorting_layer_ = "Default";
   int sorting_order_ = 0;
 

@@ -175,7 +175,9 @@ void SdlRenderer::draw_sprite(const DrawCommand& c) {
       return;
     }
   }
-  if (e) {
+  if (e && c.tile.x > 0 && c.tile.y > 0 && c.rotation == 0 && !partial) {
+    draw_tiles(*e, id, c);
+  } else if (e) {
     draw_texture(*e, id, c, dst);
   } else {
     fill_rect(dst, c.color);
@@ -237,6 +239,39 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
   } else {
     draw_clipped(tex, info, d, software_ && e.opaque && !tinted);
   }
+}
+
+void SdlRenderer::draw_tiles(TextureCache::Entry& e, uint32_t id, const DrawCommand& c) {
+  // Tiles from the rect's lower left corner; those outside the visible area are skipped. Whole
+  // pixels wide, so neighbours never leave a gap; the rect's clip cuts the last ones.
+  const SDL_FRect v = visible_area();
+  const Rect seen{v.x, height_ - (v.y + v.h), v.w, v.h};  // y up
+  const float x0 = std::max(c.rect.x, seen.x), x1 = std::min(c.rect.right(), seen.right());
+  const float y0 = std::max(c.rect.y, seen.y), y1 = std::min(c.rect.top(), seen.top());
+  if (x1 <= x0 || y1 <= y0) return;
+  const int i0 = static_cast<int>(std::floor((x0 - c.rect.x) / c.tile.x));
+  const int i1 = static_cast<int>(std::ceil((x1 - c.rect.x) / c.tile.x));
+  const int j0 = static_cast<int>(std::floor((y0 - c.rect.y) / c.tile.y));
+  const int j1 = static_cast<int>(std::ceil((y1 - c.rect.y) / c.tile.y));
+  constexpr int kMaxTiles = 4096;  // farther out than that, one stretched copy costs less
+  if (static_cast<int64_t>(i1 - i0) * (j1 - j0) > kMaxTiles) {
+    draw_texture(e, id, c, c.rect);
+    return;
+  }
+  if (!push_clip(c.rect)) {
+    pop_clip();
+    return;
+  }
+  DrawCommand tile = c;
+  tile.tile = {};
+  for (int j = j0; j < j1; ++j) {
+    for (int i = i0; i < i1; ++i) {
+      tile.rect = {std::round(c.rect.x + static_cast<float>(i) * c.tile.x),
+                   std::round(c.rect.y + static_cast<float>(j) * c.tile.y), std::ceil(c.tile.x), std::ceil(c.tile.y)};
+      draw_texture(e, id, tile, tile.rect);
+    }
+  }
+  pop_clip();
 }
 
 // Draws the part of the texture that lands inside the visible area: the source is cut to whole

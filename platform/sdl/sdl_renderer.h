@@ -56,6 +56,8 @@ class SdlRenderer {
   SDL_FRect to_sdl(const Rect& r) const { return {r.x, height_ - (r.y + r.h), r.w, r.h}; }
   void draw_sprite(const DrawCommand& c);
   void draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCommand& c, const Rect& dst);
+  // The tiles of a tiled sprite that the visible area shows, cut at the sprite's rect.
+  void draw_tiles(TextureCache::Entry& e, uint32_t id, const DrawCommand& c);
   void draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d, bool untinted_opaque);
   // Software: scales the source part into the scratch texture (no tint, no blending: the copy
   // SDL does without a scratch surface of its own), then copies that onto the screen unscaled,

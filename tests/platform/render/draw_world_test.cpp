@@ -82,6 +82,17 @@ TEST_F(DrawWorldTest, SpritesMapThroughTheMainCamera) {
   EXPECT_FALSE(scaled.flip_x);  // flip_x and the mirroring cancel out
 }
 
+TEST_F(DrawWorldTest, TiledSpritesCoverTheirScaledAreaWithTilesOfTheirOwnSize) {
+  SpriteRenderer& sea = sprite("Deniz", {0, 0, 0});
+  sea.game_object().set_local_scale({5, 4, 1});
+  sea.set_tiled(true);
+  const DrawCommand& c = draw()[0];
+  expect_rect(c.rect, {400 - 200, 200 - 80, 400, 160});  // 10 x 4 units
+  EXPECT_EQ(c.tile, (Vec2{80, 40}));                   // the sprite's own 2 x 1 units
+  sea.set_tiled(false);
+  EXPECT_EQ(draw()[0].tile, (Vec2{}));
+}
+
 TEST_F(DrawWorldTest, PivotIsAtThePosition) {
   sprite("Bayrak", {0, 0, 0}, "sprites/flag.png");
   expect_rect(draw()[0].rect, {400, 200, 40, 40});

@@ -132,6 +132,19 @@ TEST_F(RendererTest, TurnedSpritesTurnCounterClockwiseAboutTheirCentre) {
   }
 }
 
+TEST_F(RendererTest, TiledSpritesRepeatAtTheirSizeAndStopAtTheirRect) {
+  // halves.png as 16 x 8 tiles over 40 x 16 from (10, 10): red and blue every 8 pixels, the last
+  // tile cut at x = 50.
+  list_.sprite("sprites/halves.png", {10, 10, 40, 16}, kWhiteC).tile = {16, 8};
+  render();
+  const struct {
+    int x, y;
+    Px expected;
+  } probes[] = {{14, 12, kRed}, {22, 12, kBlue}, {30, 12, kRed}, {38, 20, kBlue}, {46, 20, kRed},
+                {53, 12, kBlack}, {14, 28, kBlack}};
+  for (const auto& p : probes) EXPECT_TRUE(at(p.x, p.y).near(p.expected)) << p.x << ", " << p.y;
+}
+
 TEST_F(RendererTest, FillAmountsShowOnlyTheirPart) {
   struct Case {
     const char* name;
