@@ -185,7 +185,8 @@ void EventSystem::refresh_canvases() {
   bool looked = false;
   for (Canvas* c : canvases_) {
     if (!looked && c->render_mode() == Canvas::RenderMode::WorldSpace && !c->world_camera) {
-      main_camera = Camera::main(scene());
+      if (!render_) render_ = RenderSystem::find(scene());
+      main_camera = render_ ? render_->main_camera() : nullptr;
       looked = true;
     }
     refresh_canvas(*c, main_camera);
@@ -415,7 +416,7 @@ namespace platform {
 
 void EventSystem::draw(DrawList& list) {
   refresh_canvases();  // what changed since the frame's first pass
-  if (!render_) render_ = RenderSystem::find(scene());
+  if (!render_) render_ = RenderSystem::find(scene());  // kept: no search per frame
   const SpriteLibrary* sprites = render_ ? &render_->sprites() : nullptr;
   const Rect screen{0, 0, screen_.x, screen_.y};
   for (Canvas* c : canvases_) {
