@@ -93,6 +93,20 @@ void SdlRenderer::draw(const DrawList& list) {
   evict_sized();
 }
 
+// The software renderer rebuilds a texture's blit, which allocates, whenever its tint switches
+// between none and some (white and opaque is none). A texture drawn both ways is therefore always
+// tinted: white and opaque become the nearest values that still count as a tint, a difference of
+// one 255th that no one sees.
+void SdlRenderer::apply_tint(SDL_Texture* t, const Color& c, bool ever_tinted) {
+  Uint8 r = channel(c.r), g = channel(c.g), b = channel(c.b), a = channel(c.a);
+  if (software_ && ever_tinted) {
+    if (r == 255 && g == 255 && b == 255) b = 254;
+    if (a == 255) a = 254;
+  }
+  SDL_SetTextureColorMod(t, r, g, b);
+  SDL_SetTextureAlphaMod(t, a);
+}
+
 SDL_FRect SdlRenderer::visible_area() const {
   if (!clips_.empty()) {
     const SDL_Rect& r = clips_.back().rect;
@@ -195,13 +209,12 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
   const bool sliced = info.border > 0 && c.rotation == 0 && stretched;
   const bool tinted = c.color.r < 1 || c.color.g < 1 || c.color.b < 1 || c.color.a < 1;
   const int flip = (c.flip_x ? 1 : 0) | (c.flip_y ? 2 : 0);
-  const auto set_mods = [&](SDL_Texture* t) {
-    SDL_SetTextureColorMod(t, channel(c.color.r), channel(c.color.g), channel(c.color.b));
-    SDL_SetTextureAlphaMod(t, channel(c.color.a));
-  };
+  if (tinted) e.tinted = true;
+  const auto set_mods = [&](SDL_Texture* t, bool ever_tinted) { apply_tint(t, c.color, ever_tinted); };
   if (software_) {
-    // Untinted opaque images are copied without blending.
-    const bool blend = !e.opaque || tinted || sliced;
+    // Untinted opaque images are copied without blending (unless the image is also drawn tinted,
+    // which keeps it in one way of blending).
+    const bool blend = !e.opaque || e.tinted || sliced;
     // The copy's size follows the sprite's size alone (not where its edges round to), so a moving
     // sprite keeps using one copy. Turned sprites take the nearest of kTurns turns.
     const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
@@ -213,7 +226,7 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
     if ((stretched || flip != 0 || turn != 0) && static_cast<int64_t>(w) * h <= kMaxSizedPixels) {
       int tw = 0, th = 0;
       if (SDL_Texture* t = sized_texture(e, id, w, h, sliced ? 0 : flip, sliced, turn, tw, th)) {
-        set_mods(t);
+        set_mods(t, e.tinted);
         SDL_SetTextureBlendMode(t, blend || turn != 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         const float cx = d.x + d.w / 2, cy = d.y + d.h / 2;
         const SDL_Rect at{static_cast<int>(std::lround(cx - static_cast<float>(tw) / 2)),
@@ -228,7 +241,7 @@ void SdlRenderer::draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCo
     SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(tex, blend ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
-  set_mods(tex);
+  set_mods(tex, e.tinted);
   if (sliced) {
     draw_sliced(tex, info, d);
   } else if (c.rotation != 0 || (flip != 0 && software_)) {
@@ -545,8 +558,7 @@ void SdlRenderer::draw_text(const DrawCommand& c) {
       if (software_ && !f.scale_quads) {
         // Unscaled glyphs are plain copies for the software renderer, its fastest draw.
         SDL_Texture* tex = glyphs_.page(g.page);
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
+        apply_tint(tex, c.color, /*ever_tinted=*/true);  // texts come in many colours
         const SDL_Rect to{static_cast<int>(x), static_cast<int>(y), g.src.w, g.src.h};
         SDL_RenderCopy(renderer_, tex, &g.src, &to);
         pen += static_cast<float>(g.advance) * f.scale;

@@ -54,6 +54,7 @@ class SdlRenderer {
   };
 
   SDL_FRect to_sdl(const Rect& r) const { return {r.x, height_ - (r.y + r.h), r.w, r.h}; }
+  void apply_tint(SDL_Texture* t, const Color& c, bool ever_tinted);
   void draw_sprite(const DrawCommand& c);
   void draw_texture(TextureCache::Entry& e, uint32_t id, const DrawCommand& c, const Rect& dst);
   // The tiles of a tiled sprite that the visible area shows, cut at the sprite's rect.

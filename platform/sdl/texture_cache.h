@@ -41,6 +41,7 @@ class TextureCache {
     TextureInfo info;
     bool opaque = false;    // every pixel fully opaque: drawn without blending when untinted
     bool loaded = false;
+    bool tinted = false;    // drawn with a tint at least once (the renderer keeps it tinted)
     std::string path;
   };
 

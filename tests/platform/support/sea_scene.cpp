@@ -176,6 +176,10 @@ void SeaScene::build_hud() {
     b.game_object().add_component<LayoutElement>().preferred_height = 64;
     label(scene_, b.game_object(), "Text", stretched(), entry, 20);
   }
+  // One button greyed and one title in gold among white ones: the same textures drawn tinted
+  // and untinted in one frame.
+  column.game_object().child(2)->get_component<Image>()->set_tint({0.6f, 0.6f, 0.6f, 1});
+  label(scene_, column.game_object(), "Title", rect_at({0, 0}, {130, 30}), "Gorev", 18).set_color({1, 0.85f, 0.3f, 1});
 
   // The log book: a panel with lines that change.
   Image& log = image(scene_, hud, "LogBook", rect_at({-560, -300}, {460, 260}), "sprites/ui/panel.png");
