@@ -91,6 +91,7 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(SizedFont& font, char32_t cp) {
                             : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb) {
       SDL_UpdateTexture(pages_.back().get(), &at, argb->pixels, argb->pitch);
+      SDL_UpdateTexture(tinted_pages_.back().get(), &at, argb->pixels, argb->pitch);
       g.page = static_cast<int>(pages_.size() - 1);
       g.src = at;
       if (argb != s) SDL_FreeSurface(argb);
@@ -110,12 +111,16 @@ bool GlyphAtlas::place(int w, int h, SDL_Rect& out) {
   if (pages_.empty() || shelf_y_ + h + kPadding > kPageSize) {
     if (static_cast<int>(pages_.size()) == kMaxPages) reset();
     SdlTexturePtr page(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
-    if (!page) return false;
+    SdlTexturePtr tinted(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+    if (!page || !tinted) return false;
     // A new page starts fully transparent.
     std::vector<Uint32> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(page.get(), nullptr, clear.data(), kPageSize * 4);
-    SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
+    for (SDL_Texture* t : {page.get(), tinted.get()}) {
+      SDL_UpdateTexture(t, nullptr, clear.data(), kPageSize * 4);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
     pages_.push_back(std::move(page));
+    tinted_pages_.push_back(std::move(tinted));
     shelf_x_ = shelf_y_ = shelf_h_ = 0;
   }
   out = {shelf_x_, shelf_y_, w, h};
@@ -127,6 +132,7 @@ bool GlyphAtlas::place(int w, int h, SDL_Rect& out) {
 void GlyphAtlas::reset() {
   ++resets_;
   pages_.clear();
+  tinted_pages_.clear();
   glyphs_.clear();
   for (FontGlyphs& f : fonts_in_use_) {
     f.ascii.fill(-1);

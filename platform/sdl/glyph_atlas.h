@@ -46,7 +46,12 @@ class GlyphAtlas {
   Sized font(float pixel_size, FontFace face);
   // The glyph of a code point in a font from font(), rasterised on first use.
   const Glyph& glyph(const Sized& font, char32_t code_point);
-  SDL_Texture* page(int i) const { return pages_[static_cast<size_t>(i)].get(); }
+  // A page, in its copy for white opaque text or in its copy for text of other colours (two
+  // copies, so that neither switches between tinted and untinted: the software renderer rebuilds
+  // a texture's blit, which allocates, on each such switch).
+  SDL_Texture* page(int i, bool tinted = false) const {
+    return (tinted ? tinted_pages_ : pages_)[static_cast<size_t>(i)].get();
+  }
   // The kerning between two code points in class pixels; pairs of ASCII letters are asked of the
   // font once and kept.
   int kerning(const Sized& font, char32_t previous, char32_t code_point);
@@ -73,7 +78,7 @@ class GlyphAtlas {
   FontSet& fonts_;
   std::vector<FontGlyphs> fonts_in_use_;
   std::vector<Glyph> glyphs_;
-  std::vector<SdlTexturePtr> pages_;
+  std::vector<SdlTexturePtr> pages_, tinted_pages_;
   int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;  // packing on the last page
   int renders_ = 0, resets_ = 0;
 };

@@ -524,6 +524,7 @@ void SdlRenderer::draw_text(const DrawCommand& c) {
   if (!f.font) return;
   const std::string_view text = clamp_run(c.text);
   const SDL_Color col{channel(c.color.r), channel(c.color.g), channel(c.color.b), channel(c.color.a)};
+  const bool plain = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;  // white, opaque
   const float base = std::round(height_ - c.baseline);
   const float top = base - static_cast<float>(f.font->ascent) * (f.scale_quads ? f.scale : 1);
   const float q = f.scale_quads ? f.scale : 1;
@@ -557,8 +558,8 @@ void SdlRenderer::draw_text(const DrawCommand& c) {
       const float v1 = static_cast<float>(g.src.y + g.src.h) / GlyphAtlas::kPageSize;
       if (software_ && !f.scale_quads) {
         // Unscaled glyphs are plain copies for the software renderer, its fastest draw.
-        SDL_Texture* tex = glyphs_.page(g.page);
-        apply_tint(tex, c.color, /*ever_tinted=*/true);  // texts come in many colours
+        SDL_Texture* tex = glyphs_.page(g.page, !plain);
+        if (!plain) apply_tint(tex, c.color, /*ever_tinted=*/true);
         const SDL_Rect to{static_cast<int>(x), static_cast<int>(y), g.src.w, g.src.h};
         SDL_RenderCopy(renderer_, tex, &g.src, &to);
         pen += static_cast<float>(g.advance) * f.scale;
