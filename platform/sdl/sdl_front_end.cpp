@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/device/console.h"
@@ -25,6 +26,17 @@ bool gl_in_software(SDL_Renderer* renderer) {
   if (!name) return false;
   const std::string_view n(reinterpret_cast<const char*>(name));
   return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software Rasterizer") != n.npos;
+}
+
+// Whether the machine may have a GPU: on Linux a GPU shows as a DRM device or an NVIDIA one.
+// Without either, OpenGL could only run in software; not trying it saves loading it (tens of MB).
+bool may_have_gpu() {
+#if defined(__linux__)
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -70,9 +82,12 @@ bool SdlFrontEnd::init(std::string* error) {
     // software drawing into the window (no GPU, a virtual display). The frame rate is held by the
     // runner either way.
     const Uint32 vsync = options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer_ && vsync) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ && gl_in_software(renderer_)) {
+    const bool try_gpu = may_have_gpu();
+    if (try_gpu) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (try_gpu && !renderer_ && vsync) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!try_gpu) {
+      console::info("SDL: no GPU on this machine; drawing with SDL's software renderer");
+    } else if (renderer_ && gl_in_software(renderer_)) {
       console::info("SDL: OpenGL runs in software here; drawing with SDL's software renderer");
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
