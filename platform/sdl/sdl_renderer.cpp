@@ -174,17 +174,17 @@ void SdlRenderer::draw_sprite(const DrawCommand& c) {
   }
   bool clipped = false;
   if (partial) {
-    Rect part = dst;
+    Rect cut = dst;
     const float a = c.fill_amount;
     if (c.fill_method == FillMethod::Horizontal) {
-      part.w = dst.w * a;
-      if (c.fill_origin == 1) part.x = dst.right() - part.w;
+      cut.w = dst.w * a;
+      if (c.fill_origin == 1) cut.x = dst.right() - cut.w;
     } else {  // Vertical
-      part.h = dst.h * a;
-      if (c.fill_origin == 1) part.y = dst.top() - part.h;
+      cut.h = dst.h * a;
+      if (c.fill_origin == 1) cut.y = dst.top() - cut.h;
     }
     clipped = true;
-    if (!push_clip(part)) {
+    if (!push_clip(cut)) {
       pop_clip();
       return;
     }
@@ -287,7 +287,7 @@ void SdlRenderer::draw_tiles(TextureCache::Entry& e, uint32_t id, const DrawComm
   pop_clip();
 }
 
-// Draws the part of the texture that lands inside the visible area: the source is cut to whole
+// Draws what of the texture lands inside the visible area: the source is cut to whole
 // texels around it, so a sprite many times the screen's size costs what the screen shows.
 void SdlRenderer::draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d, bool untinted_opaque) {
   const SDL_FRect v = visible_area();
@@ -308,17 +308,17 @@ void SdlRenderer::draw_clipped(SDL_Texture* tex, const TextureInfo& info, const 
   const int u1 = std::min(tw, static_cast<int>(std::ceil((x1 - d.x) / sx)) + 1);
   const int v1 = std::min(th, static_cast<int>(std::ceil((y1 - d.y) / sy)) + 1);
   const SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
-  const SDL_FRect part{d.x + static_cast<float>(u0) * sx, d.y + static_cast<float>(v0) * sy,
+  const SDL_FRect cut{d.x + static_cast<float>(u0) * sx, d.y + static_cast<float>(v0) * sy,
                        static_cast<float>(src.w) * sx, static_cast<float>(src.h) * sy};
   // The software renderer scales a copy that reaches past the screen's edge into a scratch surface
   // of the whole copy's size, made and freed on every draw; the scratch texture avoids that.
-  if (software_ && draw_through_scratch(tex, src, part)) return;
-  SDL_RenderCopyF(renderer_, tex, &src, &part);
+  if (software_ && draw_through_scratch(tex, src, cut)) return;
+  SDL_RenderCopyF(renderer_, tex, &src, &cut);
 }
 
-bool SdlRenderer::draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& part) {
-  const float fx = std::floor(part.x), fy = std::floor(part.y);
-  const int w = static_cast<int>(std::ceil(part.x + part.w - fx)), h = static_cast<int>(std::ceil(part.y + part.h - fy));
+bool SdlRenderer::draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& cut) {
+  const float fx = std::floor(cut.x), fy = std::floor(cut.y);
+  const int w = static_cast<int>(std::ceil(cut.x + cut.w - fx)), h = static_cast<int>(std::ceil(cut.y + cut.h - fy));
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * static_cast<int64_t>(width_ * height_) + (1 << 16)) return false;
   if (w > scratch_w_ || h > scratch_h_) {
     scratch_w_ = std::max(w, scratch_w_);
@@ -335,7 +335,7 @@ bool SdlRenderer::draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, co
   SDL_GetTextureColorMod(tex, &r, &g, &b);
   SDL_GetTextureAlphaMod(tex, &a);
   SDL_GetTextureBlendMode(tex, &mode);
-  const SDL_FRect into{part.x - fx, part.y - fy, part.w, part.h};
+  const SDL_FRect into{cut.x - fx, cut.y - fy, cut.w, cut.h};
   const ScratchContent content{tex, src, into};
   if (!(content == scratch_content_)) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -356,7 +356,7 @@ bool SdlRenderer::draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, co
   SDL_SetTextureColorMod(scratch_.get(), r, g, b);
   SDL_SetTextureAlphaMod(scratch_.get(), a);
   SDL_SetTextureBlendMode(scratch_.get(), mode);
-  // The cut's edges, where the scaled copy covers a pixel only in part, are left out.
+  // The cut's edges, where the scaled copy covers a pixel only partly, are left out.
   const int ix0 = static_cast<int>(std::ceil(into.x)), iy0 = static_cast<int>(std::ceil(into.y));
   const int ix1 = static_cast<int>(std::floor(into.x + into.w)), iy1 = static_cast<int>(std::floor(into.y + into.h));
   const SDL_Rect from{ix0, iy0, ix1 - ix0, iy1 - iy0};
@@ -469,7 +469,7 @@ void SdlRenderer::evict_sized() {
 
 
 void SdlRenderer::draw_radial(SDL_Texture* tex, const DrawCommand& c, const Rect& dst) {
-  // A fan from the centre over the part of the square swept from the origin; corners of the
+  // A fan from the centre over the cut of the square swept from the origin; corners of the
   // square are added so that its edges stay straight.
   constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
   const float start_angles[4] = {-90, 0, 90, 180};  // bottom, right, top, left (y up)

@@ -2,8 +2,8 @@
 // Draws a frame's DrawList with an SDL_Renderer: sprites (colour, flip, rotation, fills, 9-slice
 // borders from the sprite manifest), solid rectangles, text runs and clip rectangles, in order.
 //
-// The frame costs what the screen shows: a sprite larger than the screen is cut to its visible
-// part before it is drawn, textures are found by the number the sprite library gave them, and text
+// The frame costs what the screen shows: a sprite larger than the screen is cut to what is
+// visible before it is drawn, textures are found by the number the sprite library gave them, and text
 // is drawn from a glyph atlas. On the software renderer, which would otherwise copy an image on
 // every scaled, mirrored or rotated draw, a scaled, mirrored or turned sprite up to kMaxSizedPixels
 // (9-slice images too) is drawn from a copy made once at its drawn size (and turn step) and kept
@@ -60,10 +60,10 @@ class SdlRenderer {
   // The tiles of a tiled sprite that the visible area shows, cut at the sprite's rect.
   void draw_tiles(TextureCache::Entry& e, uint32_t id, const DrawCommand& c);
   void draw_clipped(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& d, bool untinted_opaque);
-  // Software: scales the source part into the scratch texture (no tint, no blending: the copy
+  // Software: scales the source cut into the scratch texture (no tint, no blending: the copy
   // SDL does without a scratch surface of its own), then copies that onto the screen unscaled,
   // tinted and blended. False when it cannot.
-  bool draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& part);
+  bool draw_through_scratch(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& cut);
   void draw_rotated(SDL_Texture* tex, const DrawCommand& c, const SDL_FRect& d);
   void draw_sliced(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst);
   // The sprite drawn once at a size (9-slice or stretched, mirrored by `flip`: 1 x, 2 y, turned by

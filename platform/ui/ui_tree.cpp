@@ -41,7 +41,7 @@ void UiTree::refresh(GameObject& root, const CanvasFrame& frame, const TextMeasu
     finish_build();
     ++rebuilds_;
   }
-  // Layout again when a marked object takes part in a layout or holds one below it.
+  // Layout again when a marked object is laid out by a layout or holds one below it.
   bool layout = has_layout_ && (rebuild || resized || settings);
   for (size_t i = 0; has_layout_ && !layout && i < nodes_.size();) {
     const UiNode& n = nodes_[i];

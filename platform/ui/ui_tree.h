@@ -4,7 +4,7 @@
 // does only what changed since the last one, as the objects' change marks (GameObject::ui_marks)
 // tell: nothing when nothing changed; the structure checked again only below marked objects
 // (object and component identity through handles, so a destroyed object is never mistaken for a
-// new one at the same address; no casts); layout run again when a marked object takes part in one
+// new one at the same address; no casts); layout run again when a marked object is laid out by one
 // or holds one; otherwise only the rects of marked subtrees computed again, or all of them when the
 // canvas moved on the screen. The public settings of canvas groups, layout groups, fitters and
 // layout elements are compared with what the last pass used. Reading rects, drawing and
