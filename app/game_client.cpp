@@ -1,5 +1,7 @@
 #include "app/game_client.h"
 
+#include "platform/physics/physics_world.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -53,6 +55,8 @@ bool GameClient::compose(std::string* error) {
     if (error) *error = "the game's scene did not load:\n" + composition_->load.error_text();
     return false;
   }
+  // Colliders follow their objects and report trigger overlaps in the physics stage.
+  platform::PhysicsWorld2D::of(scene_).attach(loop_);
   return true;
 }
 

@@ -13,7 +13,9 @@
 #include "signin/signin.h"
 #include "platform/device/console.h"
 #include "platform/device/device.h"
+#include "platform/nav/nav_world.h"
 #include "platform/net/register_net_components.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/res/resources.h"
@@ -33,6 +35,8 @@ void install_game(platform::ComponentRegistry& registry, model::Hooks& hooks) {
   platform::register_render_components(registry);
   platform::register_ui_components(registry);
   platform::net::register_net_components(registry);
+  platform::nav::register_nav_components(registry);
+  platform::register_physics_components(registry);
   install_features(registry, hooks);
 }
 

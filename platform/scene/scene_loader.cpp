@@ -803,6 +803,7 @@ void SceneLoadContext::build_component(const std::string& file, const std::strin
   const std::string type = type_it->get<std::string>();
   const ComponentRegistry::Entry* entry = registry.find(type);
   if (!entry) {
+    if (loader.skip_unknown_components) return;
     error(file, child_path(path, "type"), "unknown component type \"" + type + "\"");
     return;
   }

@@ -72,6 +72,10 @@ class SceneLoader {
   LoadResult load_scene_text(std::string_view file, std::string_view json);
 
   const std::filesystem::path& assets_dir() const { return assets_; }
+  // Leaves out components of types the registry does not know, with their fields, instead of
+  // failing: for a tool that needs only part of a scene (the local server reads the sea's
+  // geometry from the client's world file).
+  bool skip_unknown_components = false;
   Scene& scene() const { return scene_; }
   const ComponentRegistry& registry() const { return registry_; }
 
