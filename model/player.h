@@ -38,7 +38,13 @@
 #include "platform/scene/math.h"
 
 namespace platform {
+class Camera;
 class Fields;
+class GameObject;
+class Label;
+namespace nav {
+class PathFollower;
+}
 }
 
 // ---- events of Player's fields: on::Player::<handler> and on::Player::changed::<field> ----
@@ -222,16 +228,37 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
   // The fields a ship template may set.
   void describe(platform::Fields& f) override;
 
+  // My ship's path follower (aiLerp) puts the ship at p now, dropping its path; without a
+  // follower the object is moved. For the placements at sign-in and respawn.
+  void teleport(platform::Vec3 p);
+  // The follower (aiLerp), or nullptr.
+  platform::nav::PathFollower* follower() const;
+
  protected:
   // The local player's object registers as my ship (GameManager::BenimGemim) when it starts and
   // raises on::Player::Started; on_destroy raises on::Player::Destroyed (model/player_start.cpp).
+  // The ship's follower becomes aiLerp, its children for the frame step are found, and the
+  // server's placements (its NetworkTransform) go through the follower.
+  void awake() override;
   void start() override;
   void on_destroy() override;
+  // The frame step (model/player_frame.cpp): for my ship while afloat the map-jump check and
+  // combat's target steps; then, on a client once this ship's player is signed in, the name
+  // plate's size, the death countdown, the presses, the sprite by heading, the repair
+  // animation and combat's cooldowns and auto-fire, in that order.
+  void update() override;
 
  private:
   friend class PlayerTestPeer;
 
   void recount_mounted_cannons();
+  void name_plate_size();
+  void repair_animation();
+
+  // Children the frame step touches, found once.
+  platform::Handle<platform::Label> ustten_;
+  platform::Handle<platform::GameObject> tamir_animasyon_;
+  mutable platform::Handle<platform::Camera> camera_;
 
   // The experience each level needs, for levels 1 to 14.
   std::array<int32_t, 14> SeviyelerIcinGerekliTecrubePuan = {

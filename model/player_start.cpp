@@ -1,8 +1,48 @@
-// What a Player does when it starts and when it goes: the local player's object is my ship.
+// What a Player does when it starts and when it goes: the local player's object is my ship; the
+// ship's path follower becomes aiLerp, and the server's placements of the ship (its network
+// transform) go through that follower.
 
 #include "model/game_manager.h"
 #include "model/player.h"
+#include "platform/nav/path_follower.h"
+#include "platform/net/network_transform.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+// A placement from the server puts the ship there. After a spawn the ship sails on to the
+// destination its replicated target gave (applied just before, with the game's state block);
+// after a correction it sails on when it was sailing; a teleport stays.
+void place(platform::Handle<platform::nav::PathFollower> follower, platform::GameObject& ship,
+           platform::net::Placement kind, platform::Vec3 p) {
+  platform::nav::PathFollower* f = follower.get();
+  if (!f) {
+    ship.set_position(p);
+    return;
+  }
+  const platform::Vec3 destination = f->destination();
+  const bool go_on = kind == platform::net::Placement::Spawn ? f->has_destination() && !(destination == p)
+                     : kind == platform::net::Placement::Correction ? f->moving()
+                                                                     : false;
+  f->teleport(p);
+  if (go_on) f->set_destination(destination);
+}
+
+}  // namespace
+
+void Player::awake() {
+  platform::GameObject& ship = game_object();
+  auto* follower = ship.get_component<platform::nav::PathFollower>();
+  aiLerp = follower;
+  platform::GameObject* plate = ship.find("OyuncuCanvas/ustten");
+  ustten_ = plate ? plate->get_component<platform::Label>() : nullptr;
+  tamir_animasyon_ = ship.find("TamirAnimasyon");
+  if (auto* transform = ship.get_component<platform::net::NetworkTransform>()) {
+    platform::Handle<platform::nav::PathFollower> f(follower);
+    transform->on_place = [f, &ship](platform::net::Placement kind, platform::Vec3 p) { place(f, ship, kind, p); };
+  }
+}
 
 void Player::start() {
   if (is_local_player()) {
@@ -12,3 +52,12 @@ void Player::start() {
 }
 
 void Player::on_destroy() { model::raise(on::Player::Destroyed{*this}); }
+
+platform::nav::PathFollower* Player::follower() const {
+  return dynamic_cast<platform::nav::PathFollower*>(aiLerp.get());
+}
+
+void Player::teleport(platform::Vec3 p) {
+  if (platform::nav::PathFollower* f = follower()) f->teleport(p);
+  else game_object().set_position(p);
+}

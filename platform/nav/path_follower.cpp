@@ -54,6 +54,7 @@ void PathFollower::plan(Vec2 from, Vec2 goal) {
 bool PathFollower::set_destination(Vec3 d) {
   if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z)) return false;
   destination_ = d;
+  has_destination_ = true;
   const Vec3 p = game_object().position();
   const Vec2 goal{d.x, d.y};
   NavWorld* w = world();
@@ -78,6 +79,7 @@ void PathFollower::teleport(Vec3 p) {
   path_.clear();
   next_ = 0;
   destination_ = p;
+  has_destination_ = true;
   goal_grid_ = nullptr;
   goal_cell_ = -1;
   ++teleports_;
@@ -87,6 +89,7 @@ void PathFollower::stop() {
   path_.clear();
   next_ = 0;
   destination_ = game_object().position();
+  has_destination_ = true;
   goal_grid_ = nullptr;
   goal_cell_ = -1;
 }

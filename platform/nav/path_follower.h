@@ -40,6 +40,8 @@ class PathFollower final : public ComponentOf<PathFollower> {
   // Sails to d (z is kept as the object's own). A point that is not finite is refused (false).
   bool set_destination(Vec3 d);
   Vec3 destination() const { return destination_; }
+  // Whether a destination was ever given (or set by a teleport or a stop).
+  bool has_destination() const { return has_destination_; }
   // Puts the object at p now, clears the path and makes p the destination.
   void teleport(Vec3 p);
   // Stops where the object stands: the destination becomes its position.
@@ -67,6 +69,7 @@ class PathFollower final : public ComponentOf<PathFollower> {
   std::vector<Vec2> path_;
   size_t next_ = 0;
   Vec3 destination_{};
+  bool has_destination_ = false;
   const void* goal_grid_ = nullptr;
   int goal_cell_ = -1;
   PathResult last_result_ = PathResult::Found;

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the network layer's component for scene files: "NetworkIdentity".
+// Registers the network layer's components for scene files: "NetworkIdentity" and "NetworkTransform".
 
 namespace platform {
 class ComponentRegistry;
