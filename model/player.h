@@ -42,6 +42,7 @@ class Camera;
 class Fields;
 class GameObject;
 class Label;
+class SpriteRenderer;
 namespace nav {
 class PathFollower;
 }
@@ -233,6 +234,10 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
   void teleport(platform::Vec3 p);
   // The follower (aiLerp), or nullptr.
   platform::nav::PathFollower* follower() const;
+  // The template's children that change every frame, found once: the body sprite "Gemi" and the
+  // burning animation "Gemi/YanmaAnim" (nullptr when the template has none).
+  platform::SpriteRenderer* ship_sprite() const { return gemi_.get(); }
+  platform::GameObject* burning_animation() const { return yanma_anim_.get(); }
 
  protected:
   // The local player's object registers as my ship (GameManager::BenimGemim) when it starts and
@@ -258,6 +263,8 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
   // Children the frame step touches, found once.
   platform::Handle<platform::Label> ustten_;
   platform::Handle<platform::GameObject> tamir_animasyon_;
+  platform::Handle<platform::SpriteRenderer> gemi_;
+  platform::Handle<platform::GameObject> yanma_anim_;
   mutable platform::Handle<platform::Camera> camera_;
 
   // The experience each level needs, for levels 1 to 14.

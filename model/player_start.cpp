@@ -6,6 +6,7 @@
 #include "model/player.h"
 #include "platform/nav/path_follower.h"
 #include "platform/net/network_transform.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/label.h"
 
@@ -38,6 +39,9 @@ void Player::awake() {
   platform::GameObject* plate = ship.find("OyuncuCanvas/ustten");
   ustten_ = plate ? plate->get_component<platform::Label>() : nullptr;
   tamir_animasyon_ = ship.find("TamirAnimasyon");
+  platform::GameObject* body = ship.find("Gemi");
+  gemi_ = body ? body->get_component<platform::SpriteRenderer>() : nullptr;
+  yanma_anim_ = ship.find("Gemi/YanmaAnim");
   if (auto* transform = ship.get_component<platform::net::NetworkTransform>()) {
     platform::Handle<platform::nav::PathFollower> f(follower);
     transform->on_place = [f, &ship](platform::net::Placement kind, platform::Vec3 p) { place(f, ship, kind, p); };

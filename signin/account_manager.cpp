@@ -179,7 +179,7 @@ void signin::GirisYapildiVeriDonusu(const on::Player::GirisYapildiVeriDonusu& e)
   ship.SeviyeKacSpriteAcKapat();
 
   // 7. My ship stands at the start position (no path to follow).
-  ship.game_object().set_position({x, y, 0});
+  ship.teleport({x, y, 0});
 
   // 8. The ring under my ship: white, opaque, shown.
   if (platform::GameObject* ring = ship.game_object().find("OyuncuCanvas/Cember")) {
