@@ -43,7 +43,7 @@ bool rank_badge(std::string_view id) {
 void write_plate(Player& ship, const Player* mine) {
   if (platform::GameObject* plate = ship.game_object().find("OyuncuRutbe/OyuncuAdi"))
     if (auto* label = plate->get_component<platform::Label>()) label->set_text(plate_text(ship, mine));
-  if (platform::GameObject* id = ship.game_object().find("OyuncuID"))
+  if (platform::GameObject* id = ship.game_object().find("OyuncuID/Numara"))
     if (auto* label = id->get_component<platform::Label>()) label->set_text(std::to_string(ship.oyuncuId));
 }
 

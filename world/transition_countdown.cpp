@@ -160,4 +160,6 @@ void BuyukHaritaAcButton(MenuManager& mm) {
   if (auto* pick = big->get_component<BuyukHaritaNasilAcildi>()) pick->BuyukHaritaIsinlanmaIleAcildi = false;
 }
 
+void BuyukHaritaKapat(MenuManager& mm) { ui::show(mm.BuyukHarita, false); }
+
 }  // namespace world

@@ -54,5 +54,7 @@ void HaritadanCikisYapmaBasarisiz(const on::Player::HaritadanCikisYapmaBasarisiz
 // MenuManager's buttons.
 void HaritadanCikisYapButton(MenuManager& mm);
 void BuyukHaritaAcButton(MenuManager& mm);
+// The big map's close button.
+void BuyukHaritaKapat(MenuManager& mm);
 
 }  // namespace world

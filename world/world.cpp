@@ -24,6 +24,7 @@ void describe_game_manager(const model::Describe<GameManager>& d) {
 void describe_menu_manager(const model::Describe<MenuManager>& d) {
   d.f.handler("HaritadanCikisYapButton", &world::HaritadanCikisYapButton);
   d.f.handler("BuyukHaritaAcButton", &world::BuyukHaritaAcButton);
+  d.f.handler("BuyukHaritaKapat", &world::BuyukHaritaKapat);
 }
 
 }  // namespace
