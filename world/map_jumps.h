@@ -1,6 +1,6 @@
 #pragma once
-// Map jumps by portal strips: the strip table, the per-frame strip check of my ship, the
-// map-jump button and the map change the server answers with.
+// Map jumps by portal strips (the table: model/portal_strips.h): the per-frame strip check of my
+// ship, the map-jump button and the map change the server answers with.
 
 #include <cstdint>
 #include <optional>
@@ -8,33 +8,18 @@
 
 #include "model/call_events.h"
 #include "model/local_hooks.h"
+#include "model/portal_strips.h"
 
 class GameManager;
 
 namespace world {
 
-enum class StripGate : uint8_t {
-  Free,       // always usable
-  Level,      // usable from the level; below it the level notice
-  FromLevel,  // below the level the strip does not exist
-};
+using model::check_strips;
+using model::PortalStrip;
+using model::portal_strips;
+using model::StripCheck;
+using model::StripGate;
 
-// One strip: lower < coordinate < upper on one axis (both strict).
-struct PortalStrip {
-  bool axis_x;
-  float lower, upper;
-  int32_t neighbour;  // the map it faces (the server decides the real destination)
-  StripGate gate;
-  int32_t level;
-  bool fixed_text_notice = false;  // map 4's east strip: the fixed Turkish notice
-};
-
-// The strips of a map in test order (empty for maps without strips).
-std::span<const PortalStrip> portal_strips(int32_t harita);
-
-enum class StripCheck { None, Button, LevelNotice };
-// What the first strip that holds (x, y) decides for a player of level seviye.
-StripCheck check_strips(int32_t harita, int32_t seviye, float x, float y, const PortalStrip** which = nullptr);
 
 void HaritaAtlamaPozisyonKontrol(const on::Player::HaritaAtlamaPozisyonKontrol& e);
 void TargetAtlamaIstegiSunucu(const on::Player::TargetAtlamaIstegiSunucu& e);

@@ -8,7 +8,9 @@
 #include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/device/console.h"
+#include "platform/nav/path_follower.h"
 #include "platform/net/network_identity.h"
+#include "platform/net/network_transform.h"
 #include "platform/scene/game_object.h"
 #include "platform/text/utf.h"
 #include "tools/localserver/calls/game_calls.h"
@@ -133,6 +135,10 @@ bool install(LocalServer& server, const std::filesystem::path& accounts_file, co
     platform::GameObject& t = scene.create_template(kPlayerTemplate);
     t.add_component<net::NetworkIdentity>();
     t.add_component<Player>();
+    // The same networked components, in the same order, as the client's ship template; the
+    // ship sails on the same path finding.
+    t.add_component<net::NetworkTransform>();
+    t.add_component<platform::nav::PathFollower>();
   }
   server.set_player_template(kPlayerTemplate);
   install_game_calls(server);
