@@ -153,7 +153,9 @@ TEST(GoTo, TableWithItsRefusals) {
   for (const Case& c : cases) {
     const world::GoToPoint p = world::goto_point(c.harita, c.column, c.row);
     EXPECT_EQ(p.refusal, c.refusal) << c.harita << " " << c.column << c.row;
-    if (c.refusal == GoToRefusal::None) EXPECT_EQ(p.point, c.point) << c.column << c.row;
+    if (c.refusal == GoToRefusal::None) {
+      EXPECT_EQ(p.point, c.point) << c.column << c.row;
+    }
   }
 }
 
