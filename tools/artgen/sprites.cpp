@@ -748,6 +748,53 @@ void add_ui(std::vector<SpriteArt>& out) {
   });
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// Quests: the quest giver of the first SH map, the scroll of the quest box and the spell-mix
+// reward.
+
+void add_quest_art(std::vector<SpriteArt>& out) {
+  {  // The quest giver from above: a round jetty of planks, a cloaked figure and a notice board.
+    Raster r(128, 128);
+    r.fill_ellipse({68, 72}, 50, 46, rgb(0x000000, 0.25f));
+    r.fill_ellipse({64, 66}, 50, 46, rgb(0x7fb3d5, 0.5f));  // shallows
+    r.fill_ellipse({64, 66}, 42, 38, rgb(0x8b5a2b));
+    for (int i = -3; i <= 3; ++i)
+      r.stroke_line({64 + float(i) * 11, 30}, {64 + float(i) * 11, 102}, 1.2f, rgb(0x5d3b1a));
+    for (float a = 0; a < 2 * kPi; a += kPi / 4)  // mooring posts
+      r.fill_ellipse({64 + std::cos(a) * 40, 66 + std::sin(a) * 36}, 4, 4, rgb(0x4a2f17));
+    r.fill_rounded_rect(70, 36, 36, 24, 3, rgb(0xf5deb3));  // the notice board
+    r.stroke_polyline({{70, 36}, {106, 36}, {106, 60}, {70, 60}}, 2, rgb(0x6e4620), true);
+    for (int i = 0; i < 3; ++i) r.stroke_line({76, 42 + float(i) * 6}, {100, 42 + float(i) * 6}, 1.2f, rgb(0x7f8c8d));
+    r.fill_ellipse({54, 74}, 17, 15, rgb(0x1f618d));  // cloak
+    r.fill_ellipse({54, 70}, 9, 9, rgb(0xf0c8a0));    // head
+    r.fill_ellipse({54, 67}, 9, 6, rgb(0x154360));    // hood
+    r.fill_rounded_rect(24, 20, 16, 30, 4, rgb(0xf4d03f));  // the quest mark
+    r.fill_rounded_rect(29, 25, 6, 14, 2, rgb(0x17202a));
+    r.fill_ellipse({32, 44}, 3.5f, 3.5f, rgb(0x17202a));
+    out.push_back(make("npc/quest_giver.png", r, 64));
+  }
+  {  // A sealed scroll.
+    Raster r(64, 64);
+    r.fill_rounded_rect(14, 10, 36, 44, 4, linear_gradient({14, 0}, rgb(0xf9e7c4), {50, 0}, rgb(0xe0c48c)));
+    r.fill_rounded_rect(10, 6, 44, 8, 4, rgb(0xc8a06a));
+    r.fill_rounded_rect(10, 50, 44, 8, 4, rgb(0xc8a06a));
+    for (int i = 0; i < 4; ++i) r.stroke_line({20, 20 + float(i) * 7}, {44, 20 + float(i) * 7}, 1.5f, rgb(0x8b6d45));
+    r.fill_ellipse({40, 46}, 7, 7, rgb(0xc0392b));
+    out.push_back(make("icons/quest_scroll.png", r, 100));
+  }
+  {  // Spell mix: a round flask of purple brew.
+    Raster r(64, 64);
+    r.fill_ellipse({32, 40}, 20, 19, rgb(0xd6eaf8, 0.6f));
+    r.fill_ellipse({32, 43}, 17, 15, radial_gradient({27, 38}, 20, rgb(0xd7bde2), rgb(0x6c3483)));
+    r.fill_rect(26, 10, 12, 14, rgb(0xd6eaf8, 0.7f));
+    r.fill_rounded_rect(24, 6, 16, 8, 2, rgb(0x8b5a2b));
+    r.fill_ellipse({26, 38}, 3, 3, rgb(0xffffff, 0.8f));
+    r.fill_ellipse({36, 48}, 2, 2, rgb(0xffffff, 0.7f));
+    out.push_back(make("icons/spell_mix.png", r, 100));
+  }
+}
+
 }  // namespace
 
 std::vector<SpriteArt> draw_all_sprites() {
@@ -758,6 +805,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_projectiles(out);
   add_icons(out);
   add_ui(out);
+  add_quest_art(out);
   return out;
 }
 

@@ -86,7 +86,7 @@ std::vector<Case> cases() {
        {C + "TershanePanel", C + "SubaylarPanel"}, {}},
       // The officers panel opens when the server answers.
       {"SubaylarAc", [](Game& f) { f.menu().SubaylarAc(); }, {}, {}, {{"HaritaciSubayVerileriniYukle", 1}}},
-      {"SH1GunlukGorevlerAc", [](Game& f) { f.menu().SH1GunlukGorevlerAc(); }, {C + "SH1GunlukGorevlerPanel"},
+      {"SH1GunlukGorevlerAc", [](Game& f) { f.menu().SH1GunlukGorevlerAc(); }, {"/QuestCanvas/SH1GunlukGorevlerPanel"},
        {}, {}},
       {"YetenekUstasiAc", [](Game& f) { f.menu().YetenekUstasiAc(); }, {C + "YetenekUstasiPanel"}, {}, {}},
       {"GuverteciAc", [](Game& f) { f.menu().GuverteciAc(); }, {C + "GuverteciPanel"}, {}, {}},
