@@ -37,9 +37,11 @@ inline constexpr const char* kDemoUser = "kaptan";
 inline constexpr const char* kDemoPassword = "denizci42";
 
 struct ServerProcess {
-  explicit ServerProcess(const std::filesystem::path& folder) {
-    process = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{
-        NAVAL_LOCALSERVER_PATH, "--port", "0", "--data", (folder / "server").string()});
+  // `options` are the world's "--set KEY=VALUE" pairs.
+  explicit ServerProcess(const std::filesystem::path& folder, const std::vector<std::string>& options = {}) {
+    std::vector<std::string> argv = {NAVAL_LOCALSERVER_PATH, "--port", "0", "--data", (folder / "server").string()};
+    for (const std::string& o : options) argv.insert(argv.end(), {"--set", o});
+    process = std::make_unique<e2e::ChildProcess>(argv);
     // Lines before these two (the network layer's own) are skipped.
     for (int i = 0; i < 10 && (port == 0 || ca_file.empty()); ++i) {
       std::optional<std::string> line = process->read_line(10);
