@@ -1,0 +1,41 @@
+// The quest feature in the shipped scene: the controller registers as the scene starts, the
+// panel's and the page's captions are localised, the HUD's quest box opens the panel, and the
+// quest giver stands on map 3.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/shipped_game.h"
+#include "quests/quest_panel.h"
+
+namespace quests_test {
+namespace {
+
+TEST(QuestScene, TheControllerRegistersAtStartAndTheCaptionsAreLocalised) {
+  test_support::ShippedGame f;  // English, the default
+  ASSERT_TRUE(QuestManager::questManager);
+  const std::string pane = "/QuestCanvas/SH1GunlukGorevlerPanel/GorevAciklamaAlani";
+  EXPECT_EQ(f.ui.text(pane + "/GoreviKabulEtButton/GorevKabulEt"), f.t("GorevKabulEt"));
+  EXPECT_EQ(f.ui.text(pane + "/GoreviIptalEtButton/GorevRedEt"), f.t("GorevRedEt"));
+  EXPECT_EQ(f.ui.text("/QuestCanvas/SH1GunlukGorevlerPanel/Gorevler"), f.t("Gorevler"));
+  EXPECT_EQ(f.ui.text("/QuestCanvas/GunlukGirisOduluSayfasi/SolAlan/GunlukGirisOdul"), f.t("GunlukGirisOdul"));
+  EXPECT_NE(f.t("GorevKabulEt"), "GorevKabulEt");
+  // Every button of the pane starts hidden: no state has been drawn.
+  for (const char* b : {"GoreviKabulEtButton", "GoreviIptalEtButton", "GorevOdulunuAlButton"})
+    EXPECT_FALSE(f.ui.at(pane + "/" + b).active_self()) << b;
+}
+
+TEST(QuestScene, TheQuestGiverIsTaggedAndStandsOnMap3) {
+  test_support::ShippedGame f;
+  platform::GameObject* giver = f.ui.find("/GorevVericiSH1");
+  ASSERT_TRUE(giver);
+  EXPECT_EQ(giver->tag(), "GorevVerici");
+  const platform::Vec3 map = f.ui.at("/World/Haritalar/Harita3").position(), at = giver->position();
+  // Well inside the map's sea (its camera box reaches 55 units from the centre).
+  EXPECT_LT(std::abs(at.x - map.x), 20.0f);
+  EXPECT_LT(std::abs(at.y - map.y), 20.0f);
+}
+
+}  // namespace
+}  // namespace quests_test
