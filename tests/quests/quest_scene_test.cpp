@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/render/camera.h"
 #include "tests/support/shipped_game.h"
 #include "quests/quest_panel.h"
 
@@ -35,6 +36,19 @@ TEST(QuestScene, TheQuestGiverIsTaggedAndStandsOnMap3) {
   // Well inside the map's sea (its camera box reaches 55 units from the centre).
   EXPECT_LT(std::abs(at.x - map.x), 20.0f);
   EXPECT_LT(std::abs(at.y - map.y), 20.0f);
+}
+
+TEST(QuestScene, APressOnTheQuestGiverOpensTheDailyQuests) {
+  test_support::ShippedGame f;
+  f.login_reply(true, {104.4f, 276.4f}, 3);
+  f.ui.step(2);
+  ASSERT_FALSE(f.shown("/QuestCanvas/SH1GunlukGorevlerPanel"));
+  platform::Camera* camera = platform::Camera::main(f.ui.scene());
+  ASSERT_TRUE(camera);
+  const platform::Vec3 screen = camera->world_to_screen(f.ui.at("/GorevVericiSH1").position());
+  f.ui.click({screen.x, screen.y});
+  EXPECT_TRUE(f.shown("/QuestCanvas/SH1GunlukGorevlerPanel"));
+  EXPECT_EQ(f.session.count("Sunucugemigezdir"), 0);  // the press does not sail the ship
 }
 
 }  // namespace
