@@ -37,17 +37,20 @@ TEST(DailyLogin, TheDayLogsItsLineUnlocksTheDaysReachedAndShowsThePage) {
   QuestGame f;
   EXPECT_FALSE(f.shown(kPage));
   EXPECT_EQ(unlocked(f), "");
-  f.deliver("TargetGunlukGiris", {int32_t{7}});
-  EXPECT_EQ(f.last_log(), "[GunlukGirisYedi]");
-  EXPECT_EQ(unlocked(f), "1-7");
+  f.deliver("TargetGunlukGiris", {int32_t{5}});
+  EXPECT_EQ(f.last_log(), "[GunlukGirisBes]");
+  EXPECT_EQ(unlocked(f), "1-5");
   EXPECT_TRUE(f.shown(kPage));
   // A smaller day later on locks nothing again.
   f.ui.click(kPage + "/Kapat");
   EXPECT_FALSE(f.shown(kPage));
   f.deliver("TargetGunlukGiris", {int32_t{1}});
   EXPECT_EQ(f.last_log(), "[GunlukGirisBir]");
-  EXPECT_EQ(unlocked(f), "1-7");
+  EXPECT_EQ(unlocked(f), "1-5");
   EXPECT_TRUE(f.shown(kPage));
+  f.deliver("TargetGunlukGiris", {int32_t{7}});
+  EXPECT_EQ(f.last_log(), "[GunlukGirisYedi]");
+  EXPECT_EQ(unlocked(f), "1-7");
 }
 
 TEST(DailyLogin, DaysOutside1To31LogNothingAndStillShowThePage) {
