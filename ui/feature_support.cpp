@@ -4,11 +4,16 @@
 
 #include "platform/device/console.h"
 #include "platform/scene/scene.h"
+#include "platform/text/number_format.h"
 #include "platform/text/parse.h"
 #include "platform/ui/input_field.h"
 #include "ui/notices.h"
 
 namespace ui {
+
+std::string grouped(int64_t value) { return platform::format_number(value, "N0"); }
+
+std::string plain(int64_t value) { return std::to_string(value); }
 
 void destroy_children(platform::GameObject& content) {
   // Destroying detaches at once, so walk from the end while children remain.

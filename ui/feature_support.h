@@ -1,19 +1,39 @@
 #pragma once
-// What the features' panels share: rows of a list rebuilt from a template, a child of a panel
-// found by path (a missing one skipped with one console line), indices checked before use, whole
-// numbers read strictly from an input field, and notices chosen by a reply's code from a table.
+// What the features' panels share, so that every panel follows the same rules:
+//
+// - Value pushes: the model stores the value as the server sent it (no clamping; a process that
+//   is also the server drops the push before), then the feature's body runs; only for my ship does
+//   it write labels, another player's object keeps the value and shows nothing (for_my_ship).
+// - Numbers: grouped() where a count is shown with thousands separators ("N0", one fixed culture:
+//   1,000,000), plain() everywhere else (1000000). Values worked out from server numbers (sums,
+//   differences, products) are computed in 64 bits, so that no server number overflows.
+// - Indices from the server or from a scene array are checked before use (at); a child missing
+//   at a path is skipped with one console line (child).
+// - Typed whole numbers are read by one strict reader (whole_number): "", "-", "12x" or a number
+//   outside int32 give nothing, and the caller sends nothing.
+// - Lists are rebuilt from a template: every row destroyed, one copy made per record in the order
+//   sent (rebuild_rows). Buttons are bound in the template, so each copy has its own and handlers
+//   never pile up; only the copy is written, never the template.
+// - Notices chosen by a reply's code come from a data table (notice_for); a code without a row
+//   shows nothing.
+// - Texts the server composes (names, times, dates) go into plain labels as sent.
 //
 //   ui::rebuild_rows(*mm.KaraBorsaIcerik, mm.KaraBorsaSatiri, rows, [&](platform::GameObject& row, size_t i) {
 //     if (auto* name = ui::child<platform::Label>(row, "Ad")) name->set_text(names[i]);
 //   });
 //   ui::notice_for(code, kFleetFoundingNotices);
+//   void TargetSetFiloAltin(const on::Player::TargetSetFiloAltin& e) {
+//     if (ui::for_my_ship(e)) ui::set_text(gm->FiloKasasiAltinTxt, ui::grouped(e.self.FiloAltin));
+//   }
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/game_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
 
@@ -22,6 +42,17 @@ class InputField;
 }
 
 namespace ui {
+
+// Whether a value push's body writes labels: only for my ship (the event's self).
+template <class Push>
+bool for_my_ship(const Push& push) {
+  return model::is_my_ship(push.self);
+}
+
+// A whole number with thousands separators ("N0"): 1,000,000 and -1,234.
+std::string grouped(int64_t value);
+// A whole number as plain decimal digits: 1000000 and -1234.
+std::string plain(int64_t value);
 
 // Destroys every row under content (at once: a rebuild in the same frame sees none of them), then
 // makes `count` rows from row_template under it, in order, calling fill(row, i) for each. Nothing

@@ -1,6 +1,8 @@
 #include "ui/menu_manager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "model/game_manager.h"
 #include "model/hooks.h"
@@ -88,17 +90,25 @@ void MenuManager::PanelAc(platform::GameObject* AcilacakPanel) {
   if (AcilacakPanel) AcilacakPanel->set_active(true);
 }
 
-void MenuManager::EsyalarAc() {
-  set_text(EsyalarButtonText, "<color=green>" + shell_text("Esyalar") + "</color>");
-  set_text(KaraBorsaButtonText, shell_text("KaraBorsa"));
-  set_text(KeysButtonText, "Keys");
-  set_text(IhaleButtonText, shell_text("IhaleBaslik"));
-  set_text(CadiKazaniText, shell_text("CadikazaniBaslik"));
-  show(EsyalarPanel, true);
-  show(KaraBorsaPanel, false);
-  show(CadiKazaniPanel, false);
-  show(KeysPanel, false);
-  show(IhalePanel, false);
+void MenuManager::EsyalarAc() { show_shop_tab(ShopTab::Esyalar); }
+
+void MenuManager::show_shop_tab(ShopTab tab) {
+  // Caption, its key (none: the fixed "Keys") and page of each tab, in ShopTab order.
+  const struct {
+    const Text& caption;
+    std::string_view key;
+    const Object& page;
+  } tabs[] = {{EsyalarButtonText, "Esyalar", EsyalarPanel},
+              {KaraBorsaButtonText, "KaraBorsa", KaraBorsaPanel},
+              {KeysButtonText, {}, KeysPanel},
+              {IhaleButtonText, "IhaleBaslik", IhalePanel},
+              {CadiKazaniText, "CadikazaniBaslik", CadiKazaniPanel}};
+  for (size_t i = 0; i < std::size(tabs); ++i) {
+    const bool chosen = i == static_cast<size_t>(tab);
+    const std::string text = tabs[i].key.empty() ? std::string("Keys") : shell_text(tabs[i].key);
+    set_text(tabs[i].caption, chosen ? "<color=green>" + text + "</color>" : text);
+    show(tabs[i].page, chosen);
+  }
 }
 
 void MenuManager::PanelKapat() {

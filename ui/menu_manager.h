@@ -172,6 +172,7 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   // ---- handlers: panel switching (ui/menu_manager.cpp) ----
   void GullePanelAcKapat(platform::GameObject* gullePanel);
   void PanelAc(platform::GameObject* AcilacakPanel);
+  // The shop's items tab (show_shop_tab(ShopTab::Esyalar)); PanelAc runs it whenever the shop opens.
   void EsyalarAc();
   void PanelKapat();
   void TershaneAc();
@@ -191,6 +192,13 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   void KordinatIzgarasiAcikKapaliDurumuGuncelle();
   void WebMagazaAc();  // the web shop: does nothing
   void SlotAc(platform::GameObject* SoldakiButton);
+
+  // The shop's five tabs, in caption order.
+  enum class ShopTab { Esyalar, KaraBorsa, Keys, Ihale, CadiKazani };
+  // The one tab rule of the shop, for every tab opener: the chosen tab's caption in green
+  // ("<color=green>" + text + "</color>"), the other four plain (the keys caption is the fixed
+  // "Keys"), the chosen tab's page shown and the other four hidden.
+  void show_shop_tab(ShopTab tab);
 
   // ---- notices (ui/notices.cpp) ----
   // Sets the popup's title and text, shows it and plays "Notification In". No queue: a newer
