@@ -806,6 +806,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_icons(out);
   add_ui(out);
   add_quest_art(out);
+  add_shop_art(out);
   return out;
 }
 

@@ -19,6 +19,9 @@ struct SpriteArt {
 // Number of ship models drawn: 13 class ships followed by the special ships and designs.
 inline constexpr int kShipModels = 32;
 
+// The cannon panel's and the shop's pictures (tools/artgen/shop_art.cpp).
+void add_shop_art(std::vector<SpriteArt>& out);
+
 // Every sprite, in a fixed order; the output is the same on every run.
 std::vector<SpriteArt> draw_all_sprites();
 

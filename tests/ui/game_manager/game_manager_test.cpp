@@ -16,7 +16,7 @@
 namespace shell_test {
 namespace {
 
-const char* const kAuction = "/Canvas/MagazaPanel/IhalePanel/IhaleKalanZaman";
+const char* const kAuction = "/ShopCanvas/MagazaPanel/IhalePanel/IhaleKalanZaman";
 
 // The auction label with n minutes left, in the loaded language.
 std::string auction(int minutes) { return shell_text("Ihalekalanzaman") + std::to_string(minutes); }

@@ -22,6 +22,8 @@ struct Case {
 };
 
 const std::string C = "/Canvas/";
+const std::string kShop = "/ShopCanvas/MagazaPanel";
+const std::string kDepot = "/DepotCanvas/DepoPanel";
 const std::string kSettings = "/SettingsCanvas/AyarlarPanel";
 const std::string kPages[] = {C + "ProfilPanel", C + "SeyirDefteriPanel", kSettings, C + "FiloPanel",
                               C + "YardimciKaptanPanel"};
@@ -39,9 +41,9 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 }
 
 std::vector<Case> cases() {
-  const std::string shop = C + "MagazaPanel/";
+  const std::string shop = kShop + "/";
   const std::string fleet = C + "FiloPanel/FiloAna/";
-  const std::vector<std::string> large = {C + "MagazaPanel", C + "SubaylarPanel", C + "EtkinlikPanel",
+  const std::vector<std::string> large = {kShop, C + "SubaylarPanel", C + "EtkinlikPanel",
                                           C + "EtkinlikSiralamasiPanel"};
   return {
       {"ProfilPanelAc", [](Game& f) { f.menu().ProfilPanelAc(); }, {C + "ProfilPanel"},
@@ -70,19 +72,19 @@ std::vector<Case> cases() {
        plus(pages_except(C + "FiloPanel"), {fleet + "FiloKurulacakKisim"}),
        {{"FiloSiralamasi", 0}}},
       // The shop always opens on its items tab, whatever tab was open before.
-      {"PanelAc(MagazaPanel)", [](Game& f) { f.menu().PanelAc(f.ui.find("/Canvas/MagazaPanel")); },
-       {C + "MagazaPanel", shop + "EsyalarPanel"},
+      {"PanelAc(MagazaPanel)", [](Game& f) { f.menu().PanelAc(f.ui.find("/ShopCanvas/MagazaPanel")); },
+       {kShop, shop + "EsyalarPanel"},
        {shop + "KaraBorsaPanel", shop + "KeysPanel", shop + "IhalePanel", shop + "CadiKazaniPanel", C + "FiloPanel",
         C + "SubaylarPanel", C + "EtkinlikPanel", C + "EtkinlikSiralamasiPanel"},
        {}},
       {"PanelAc(EtkinlikSiralamasiPanel)",
        [](Game& f) { f.menu().PanelAc(f.ui.find("/Canvas/EtkinlikSiralamasiPanel")); },
-       {C + "EtkinlikSiralamasiPanel"}, {C + "MagazaPanel", C + "FiloPanel", C + "SubaylarPanel", C + "EtkinlikPanel"},
+       {C + "EtkinlikSiralamasiPanel"}, {kShop, C + "FiloPanel", C + "SubaylarPanel", C + "EtkinlikPanel"},
        {{"EtkinlikSiralamasiYukle", 1}}},
       {"PanelKapat", [](Game& f) { f.menu().PanelKapat(); }, {},
        plus(large, {C + "FiloPanel"}), {}},
       {"TershaneAc", [](Game& f) { f.menu().TershaneAc(); }, {C + "TershanePanel"}, {}, {}},
-      {"DepoAc", [](Game& f) { f.menu().DepoAc(); }, {C + "DepoPanel"},
+      {"DepoAc", [](Game& f) { f.menu().DepoAc(); }, {kDepot},
        {C + "TershanePanel", C + "SubaylarPanel"}, {}},
       // The officers panel opens when the server answers.
       {"SubaylarAc", [](Game& f) { f.menu().SubaylarAc(); }, {}, {}, {{"HaritaciSubayVerileriniYukle", 1}}},
@@ -111,7 +113,7 @@ TEST(PanelSwitching, EachHandlerShowsHidesAndRequestsAsItsRowSays) {
 TEST(PanelSwitching, ShopTabLabelsMarkTheItemsTab) {
   ShellFixture f;
   f.menu().EsyalarAc();
-  const std::string shop = "/Canvas/MagazaPanel/";
+  const std::string shop = "/ShopCanvas/MagazaPanel/";
   EXPECT_EQ(f.ui.text(shop + "EsyalarButton/EsyalarButtonText"), "<color=green>" + shell_text("Esyalar") + "</color>");
   EXPECT_EQ(f.ui.text(shop + "KaraBorsaButton/KaraBorsaButtonText"), shell_text("KaraBorsa"));
   EXPECT_EQ(f.ui.text(shop + "KeysButton/KeysButtonText"), "Keys");  // not localised
@@ -128,11 +130,11 @@ TEST(PanelSwitching, ButtonsOfTheSceneReachTheHandlers) {
   f.ui.at("/Canvas/OyunIciPanel").set_active(true);
   f.ui.step();
   f.ui.click("/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/MagazaButton");
-  EXPECT_TRUE(f.shown("/Canvas/MagazaPanel/EsyalarPanel"));
-  f.ui.click("/Canvas/MagazaPanel/KaraBorsaButton");
-  EXPECT_TRUE(f.shown("/Canvas/MagazaPanel/KaraBorsaPanel"));
-  f.ui.click("/Canvas/MagazaPanel/Kapat");
-  EXPECT_FALSE(f.shown("/Canvas/MagazaPanel"));
+  EXPECT_TRUE(f.shown("/ShopCanvas/MagazaPanel/EsyalarPanel"));
+  f.ui.click("/ShopCanvas/MagazaPanel/KaraBorsaButton");
+  EXPECT_TRUE(f.shown("/ShopCanvas/MagazaPanel/KaraBorsaPanel"));
+  f.ui.click("/ShopCanvas/MagazaPanel/Kapat");
+  EXPECT_FALSE(f.shown("/ShopCanvas/MagazaPanel"));
   f.ui.click("/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/FiloButton");
   EXPECT_TRUE(f.shown("/Canvas/FiloPanel"));
   EXPECT_EQ(f.session.count("FiloSiralamasi"), 1);
@@ -146,7 +148,7 @@ TEST(PanelSwitching, ButtonsOfTheSceneReachTheHandlers) {
 
 TEST(PanelSwitching, ToggleHandlersFlipTheirObject) {
   ShellFixture f;
-  platform::GameObject& tab = f.ui.at("/Canvas/MagazaPanel/KeysPanel");
+  platform::GameObject& tab = f.ui.at("/ShopCanvas/MagazaPanel/KeysPanel");
   f.menu().GullePanelAcKapat(&tab);
   EXPECT_TRUE(tab.active_self());
   f.menu().GullePanelAcKapat(&tab);

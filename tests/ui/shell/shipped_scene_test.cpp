@@ -34,7 +34,7 @@ TEST(ShippedScene, StartsTheMenuManagerBeforeEverythingThatReadsIt) {
   ASSERT_NE(MenuManager::menuManager, nullptr);
   EXPECT_FALSE(console.contains_part("GameManager started before MenuManager"));
   EXPECT_EQ(GameManager::gm->FiloAdalariSahibiKisaAdlari.size(), 10u);
-  EXPECT_FALSE(f.ui.text("/Canvas/MagazaPanel/IhalePanel/IhaleKalanZaman").empty());
+  EXPECT_FALSE(f.ui.text("/ShopCanvas/MagazaPanel/IhalePanel/IhaleKalanZaman").empty());
   // The first language load ran after the menu manager's start: the lot names are the loaded
   // language's (English by default), not the fixed names the menu manager starts with.
   ASSERT_EQ(MenuManager::menuManager->KaraborsaEsyalarAdi.size(), 12u);
