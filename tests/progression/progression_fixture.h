@@ -47,18 +47,11 @@ struct ProgressionFixture : test_support::ShippedGame {
     for (const NetValue& v : *args) out.push_back(std::get<int32_t>(v));
     return out;
   }
-  // Another player's ship, as the server spawns it on this client.
+  // Another player's ship, as the server spawns it on this client, started.
   Player& other_ship() {
-    platform::SceneLoader loader(ui.scene(), game->registry, NAVAL_ASSETS_DIR);
-    platform::LoadResult t = loader.load_template("templates/ship.json");
-    EXPECT_TRUE(t.ok()) << t.error_text();
-    platform::GameObject& obj = ui.scene().instantiate(*t.roots.front());
-    auto* id = obj.get_component<platform::net::NetworkIdentity>();
-    id->set_net_id(8);
-    id->set_context(&session);
-    id->collect_behaviours();
+    Player& p = spawn_ship(8, false);
     ui.step();
-    return *obj.get_component<Player>();
+    return p;
   }
 };
 

@@ -136,18 +136,22 @@ class ShippedGame {
   // My ship from the ship template on the recording session, as the server spawns it; it
   // registers itself as GameManager's BenimGemim when it starts (the next frame).
   Player& spawn_my_ship() {
+    ship = &spawn_ship(7, true);
+    return *ship;
+  }
+  // A ship from the ship template: my ship, or another player's (which starts the next frame).
+  Player& spawn_ship(uint32_t net_id, bool mine) {
     platform::SceneLoader loader(ui.scene(), game->registry, NAVAL_ASSETS_DIR);
     platform::LoadResult t = loader.load_template("templates/ship.json");
     EXPECT_TRUE(t.ok()) << t.error_text();
     platform::GameObject& obj = ui.scene().instantiate(*t.roots.front());
     auto* id = obj.get_component<platform::net::NetworkIdentity>();
-    id->set_net_id(7);
+    id->set_net_id(net_id);
     id->set_context(&session);
-    id->set_owned(true);
-    id->set_local_player(true);
+    id->set_owned(mine);
+    id->set_local_player(mine);
     id->collect_behaviours();
-    ship = obj.get_component<Player>();
-    return *ship;
+    return *obj.get_component<Player>();
   }
 
   // Delivers the broadcast or owner call `name` of `to`'s class with these values through its
