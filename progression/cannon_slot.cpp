@@ -1,7 +1,7 @@
 #include "progression/cannon_slot.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "model/game_manager.h"
 #include "model/player.h"
@@ -85,13 +85,12 @@ void TopYuvasi::UpdateSliderValueText() {
 
 void TopYuvasi::TopAktar() {
   Player* ship = model::my_ship();
-  if (ship && aktarilcakyer == 1) {
+  const std::optional<int32_t> on_ship = ship ? ship_count(*ship, topId) : std::nullopt;  // none: no type open
+  if (on_ship && aktarilcakyer == 1) {
     const int64_t slots = ship->oyuncuMaksTopYuvasi, fitted = ship->oyuncuDonanilmisTopSayisi;
-    if (depot_count(*ship, topId) && fitted < slots && aktarilMiktar <= slots - fitted)
-      ship->TopAktar(topId, 1, aktarilMiktar);
-  } else if (ship && aktarilcakyer == 0) {
-    const auto on_ship = ship_count(*ship, topId);
-    if (on_ship && aktarilMiktar <= *on_ship) ship->TopAktar(topId, 0, aktarilMiktar);
+    if (fitted < slots && aktarilMiktar <= slots - fitted) ship->TopAktar(topId, 1, aktarilMiktar);
+  } else if (on_ship && aktarilcakyer == 0) {
+    if (aktarilMiktar <= *on_ship) ship->TopAktar(topId, 0, aktarilMiktar);
   }
   show_dialog(false);
 }
