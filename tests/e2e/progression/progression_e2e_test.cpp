@@ -77,6 +77,10 @@ TEST_F(ProgressionEndToEnd, CountsAfterSignInABuyARefusalAndACannonMove) {
                                  "type /LoginCanvas/GirisYapPanel/GirisYapSifreInputField denizci42\n"
                                  "click /LoginCanvas/GirisYapPanel/GirisYapButton\n"
                                  "wait-active /Canvas/OyunIciPanel 20\n"
+                                 // The daily login page that a sign-in opens, closed.
+                                 "wait-active /QuestCanvas/GunlukGirisOduluSayfasi 10\n"
+                                 "click /QuestCanvas/GunlukGirisOduluSayfasi/Kapat\n"
+                                 "wait-inactive /QuestCanvas/GunlukGirisOduluSayfasi 5\n"
                                  "wait 0.5\n") +
                              report_counts() +
                              // One LC-1 for 10,000 of the 25,000 gold: bought.
