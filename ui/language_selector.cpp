@@ -34,10 +34,17 @@ void Dildegistirme::start() {
                                std::string(languages::kDefault));
     name = languages::kDefault;
   }
-  if (LanguagesManager* lang = LanguagesManager::Instance)
-    lang->LoadLanguage(name);
-  else
+  LanguagesManager* lang = LanguagesManager::Instance;
+  if (!lang) {
     platform::console::error("No LanguagesManager in the scene: the texts stay as the scene set them");
+    return;
+  }
+  // A stored language whose file cannot be loaded would leave bare keys on every label: English
+  // stands in for this run, and the choice stays stored for the next start.
+  if (!lang->LoadLanguage(name) && name != languages::kDefault) {
+    platform::console::warning("Loading " + std::string(languages::kDefault) + " in place of " + name);
+    lang->LoadLanguage(std::string(languages::kDefault));
+  }
 }
 
 void Dildegistirme::describe(platform::Fields& f) { f.ref("dildegitirmeDropdown", dildegitirmeDropdown); }

@@ -209,4 +209,31 @@ TEST(KeyCoverage, EnglishAndTurkishHaveEveryKeyTheCodeUses) {
   }
 }
 
+// Every language file has every key of the English file, each with a text that is not blank,
+// and no key that English lacks (a misspelt key would never be shown).
+TEST(KeyCoverage, EveryLanguageHasEveryEnglishKeyWithAText) {
+  const platform::Resources resources(NAVAL_ASSETS_DIR);
+  const auto english = languages::read_language_file(resources, languages::kDefault);
+  ASSERT_TRUE(english) << "Languages/English does not load";
+  ASSERT_FALSE(english->empty());
+  const auto blank = [](const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+  };
+  for (std::string_view language : languages::kNames) {
+    SCOPED_TRACE(std::string(language));
+    platform::ConsoleCapture log;  // a file that does not load says so on the console
+    const auto table = languages::read_language_file(resources, language);
+    ASSERT_TRUE(table) << "Languages/" << language << " does not load";
+    for (const auto& [key, english_text] : *english) {
+      auto it = table->find(key);
+      if (it == table->end())
+        ADD_FAILURE() << "Languages/" << language << " lacks \"" << key << "\"";
+      else if (blank(it->second))
+        ADD_FAILURE() << "Languages/" << language << " has no text for \"" << key << "\"";
+    }
+    for (const auto& [key, text] : *table)
+      if (!english->count(key)) ADD_FAILURE() << "Languages/" << language << " has \"" << key << "\", which English lacks";
+  }
+}
+
 }  // namespace

@@ -219,5 +219,31 @@ TEST_F(Selector, StartShowsAndLoadsTheStoredLanguage) {
   }
 }
 
+TEST_F(Selector, AStoredLanguageThatDoesNotLoadFallsBackToEnglishAndStaysChosen) {
+  struct Case {
+    const char* name;
+    const char* stored;
+    const char* xml;  // the stored language's file; nullptr: none
+  };
+  const Case cases[] = {
+      {"no file", "Fransizca", nullptr},
+      {"not well-formed", "Lehce", "<root><text key=\"dil\">Lehce</text>"},
+      {"a text without a key", "Italyanca", "<root><text>x</text></root>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs->delete_all();
+    prefs->set_string("language", c.stored);
+    if (c.xml) write_language(c.stored, c.xml);
+    lang->texts.clear();
+    platform::ConsoleCapture log;
+    start_selector();
+    EXPECT_EQ(lang->GetText("dil"), "English") << "no bare keys on the labels";
+    EXPECT_EQ(dil_dropdown->value(), languages::id_of(c.stored)) << "the dropdown shows the choice";
+    EXPECT_EQ(prefs->get_string("language"), c.stored) << "the next start tries the choice again";
+    EXPECT_GE(log.count(platform::LogLevel::Error), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace lang_test
