@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <time.h>
+
 #include "platform/scene/scene.h"
 #include "platform/sdl/scene_runner.h"
 #include "platform/sdl/sdl_front_end.h"
@@ -83,8 +85,11 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
     const std::string_view command = next_word(rest);
     ScriptStep s;
     s.line = line_no;
-    if (command == "click" || command == "report" || command == "screenshot") {
-      s.kind = command == "click" ? Kind::Click : command == "report" ? Kind::Report : Kind::Screenshot;
+    if (command == "click" || command == "report" || command == "report-labels" || command == "screenshot") {
+      s.kind = command == "click"           ? Kind::Click
+               : command == "report"        ? Kind::Report
+               : command == "report-labels" ? Kind::ReportLabels
+                                            : Kind::Screenshot;
       s.path = std::string(rest);  // names may hold spaces
       if (s.path.empty()) return fail(std::string(command) + " needs " + (s.kind == Kind::Screenshot ? "a file" : "a path"));
     } else if (command == "type") {
@@ -92,10 +97,10 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
       s.path = std::string(next_word(rest));
       if (s.path.empty()) return fail("type needs a path and a text");
       s.text = std::string(rest);
-    } else if (command == "wait") {
-      s.kind = Kind::Wait;
+    } else if (command == "wait" || command == "run") {
+      s.kind = command == "wait" ? Kind::Wait : Kind::Run;
       if (!parse_seconds(next_word(rest), s.seconds) || !rest.empty())
-        return fail("wait needs a number of seconds from 0 to 3600");
+        return fail(std::string(command) + " needs a number of seconds from 0 to 3600");
     } else if (command == "wait-active" || command == "wait-inactive") {
       s.kind = command == "wait-active" ? Kind::WaitActive : Kind::WaitInactive;
       s.seconds = kDefaultTimeout;
@@ -165,6 +170,8 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
       why = "cannot write " + s.path;
       return false;
     case Kind::Report: report(s.path); return true;
+    case Kind::ReportLabels: report_labels(s.path); return true;
+    case Kind::Run: run_paced(s.seconds); return true;
     case Kind::Quit: return true;
   }
   return true;
@@ -281,27 +288,57 @@ bool ScriptPlayer::run_for(double seconds, Until until) {
 }
 
 void ScriptPlayer::report(const std::string& path) {
+  if (const platform::GameObject* obj = found_for_report(path)) report(*obj, path);
+}
+
+const platform::GameObject* ScriptPlayer::found_for_report(const std::string& path) {
   const platform::GameObject* obj = scene_.find(path);
   if (!obj) {
     std::printf("report %s missing\n", path.c_str());
     std::fflush(stdout);
-    return;
   }
+  return obj;
+}
+
+void ScriptPlayer::report(const platform::GameObject& obj, const std::string& path) {
   platform::Rect r;
-  const bool active = obj->active_in_hierarchy();
-  if (!platform::screen_rect(*obj, r)) r = {};
+  const bool active = obj.active_in_hierarchy();
+  if (!platform::screen_rect(obj, r)) r = {};
   std::string text;
-  {
-    if (const auto* field = obj->get_component<platform::InputField>()) {
-      text = field->content_type() == platform::InputField::ContentType::Password
-                 ? std::string(static_cast<size_t>(code_points(field->text())), '*')
-                 : field->text();
-    } else if (const auto* label = obj->get_component<platform::Label>()) {
-      text = label->text();
-    }
+  if (const auto* field = obj.get_component<platform::InputField>()) {
+    text = field->content_type() == platform::InputField::ContentType::Password
+               ? std::string(static_cast<size_t>(code_points(field->text())), '*')
+               : field->text();
+  } else if (const auto* label = obj.get_component<platform::Label>()) {
+    text = label->text();
   }
   std::printf("report %s active=%d rect=%.0f %.0f %.0f %.0f text=%s\n", path.c_str(), active ? 1 : 0, r.x, r.y,
               r.w, r.h, one_line(text).c_str());
+  std::fflush(stdout);
+}
+
+void ScriptPlayer::report_labels(const std::string& path) {
+  const platform::GameObject* root = found_for_report(path);
+  if (!root) return;
+  // A label shows when it is enabled on a shown object (an input field's text and placeholder
+  // labels included: they are what the field shows).
+  for (const platform::Label* label : root->get_components_in_children<platform::Label>())
+    if (label->is_active_and_enabled()) report(label->game_object(), label->game_object().path());
+}
+
+void ScriptPlayer::run_paced(double seconds) {
+  // The client's own pacing, one frame at a time until the time is up; the processor time of
+  // the whole process (every thread) over the same span.
+  timespec cpu0{}, cpu1{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+  const auto start = SteadyClock::now();
+  const auto end = start + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
+  int frames = 0;
+  while (!runner_.done() && SteadyClock::now() < end) frames += runner_.run(1);
+  const double wall = std::chrono::duration<double>(SteadyClock::now() - start).count();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+  const double cpu = double(cpu1.tv_sec - cpu0.tv_sec) + double(cpu1.tv_nsec - cpu0.tv_nsec) / 1e9;
+  std::printf("run: frames=%d seconds=%.3f cpu_seconds=%.3f\n", frames, wall, cpu);
   std::fflush(stdout);
 }
 

@@ -14,6 +14,11 @@
 //   report PATH                 print "report PATH active=0|1 rect=X Y W H text=TEXT" to stdout
 //                               (screen pixels, origin bottom left; a password field shows '*'),
 //                               or "report PATH missing"
+//   report-labels PATH          a report line for every label shown at or under PATH, in
+//                               hierarchy order (nothing when none is shown)
+//   run SECONDS                 let the game run that long on the client's own frame pacing (as
+//                               without a script), then print "run: frames=N seconds=S
+//                               cpu_seconds=C" (C: the process's processor time in that span)
 //   quit                        end the run (the end of the script ends it too)
 //
 // A step that cannot be done (no such object, not shown, time-out) ends the run with a message
@@ -34,7 +39,7 @@ class SdlSceneRunner;
 namespace app {
 
 struct ScriptStep {
-  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, Screenshot, Report, Quit };
+  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, Screenshot, Report, ReportLabels, Run, Quit };
   Kind kind = Kind::Quit;
   std::string path;  // object path, or the file of a screenshot
   std::string text;  // what `type` types
@@ -67,6 +72,11 @@ class ScriptPlayer {
   bool run_for(double seconds, Until until);
   void frame();
   void report(const std::string& path);
+  void report(const platform::GameObject& obj, const std::string& path);
+  // The object at `path`, or nullptr after printing "report PATH missing".
+  const platform::GameObject* found_for_report(const std::string& path);
+  void report_labels(const std::string& path);
+  void run_paced(double seconds);
 
   platform::SdlFrontEnd& fe_;
   platform::Scene& scene_;

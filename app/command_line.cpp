@@ -27,7 +27,8 @@ const char* usage() {
          "  --script FILE       play scripted input, one command a line, then exit:\n"
          "                        click PATH | type PATH TEXT | wait SECONDS |\n"
          "                        wait-active PATH [SECONDS] | wait-inactive PATH [SECONDS] |\n"
-         "                        screenshot FILE | report PATH | quit\n"
+         "                        screenshot FILE | report PATH | report-labels PATH |\n"
+         "                        run SECONDS | quit\n"
          "                      (PATH is a scene path such as /LoginCanvas/GirisYapPanel/GirisYapButton)\n"
          "  --list-calls        print every remote call and what handles it in this client, then exit\n";
 }

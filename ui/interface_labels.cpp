@@ -12,6 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/label.h"
+#include "ui/keyed_text.h"
 #include "ui/languages_manager.h"
 #include "ui/menu_manager.h"
 
@@ -161,6 +162,7 @@ std::vector<std::string> InterfaceLabels::black_market_names(const LanguagesMana
 void LanguagesManager::refresh_interface_texts() {
   labels.bind_by_name(scene(), SiralamaDropDown, SinifGemileriDropDown);
   labels.set_texts(*this);
+  KeyedText::refresh_all(scene(), *this);
   relabel(SiralamaDropDown.get(), *this, ui::kSiralamaDropDownKeys, std::size(ui::kSiralamaDropDownKeys));
   relabel(SinifGemileriDropDown.get(), *this, ui::kSinifGemileriDropDownKeys,
           std::size(ui::kSinifGemileriDropDownKeys));

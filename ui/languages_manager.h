@@ -102,7 +102,8 @@ class LanguagesManager final : public platform::ComponentOf<LanguagesManager> {
   void on_destroy() override;
 
  private:
-  // The refresh after a load: labels, dropdown options, black-market names, premium prices.
+  // The refresh after a load: labels, keyed texts (ui/keyed_text.h), dropdown options,
+  // black-market names, premium prices.
   void refresh_interface_texts();
 
   bool premium_prices_shown_ = false;

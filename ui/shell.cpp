@@ -3,6 +3,7 @@
 #include "model/installer.h"
 #include "model/player.h"
 #include "ui/game_manager_shell.h"
+#include "ui/keyed_text.h"
 #include "ui/language_selector.h"
 #include "ui/languages_manager.h"
 #include "ui/log_book.h"
@@ -35,6 +36,7 @@ void install(model::Installer& in) {
   in.component<MiniSeyirDefteriGorunurlukKontrolu>("MiniSeyirDefteriGorunurlukKontrolu");
   in.component<LanguagesManager>("LanguagesManager");
   in.component<Dildegistirme>("Dildegistirme");
+  in.component<KeyedText>("KeyedText");
   in.component<GrapichSettings>("GrapichSettings");
   in.component<ShowHide>("ShowHide");
   in.component<Drag>("Drag");

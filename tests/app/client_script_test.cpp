@@ -22,11 +22,13 @@ TEST(ClientScript, ReadsEveryCommand) {
       "wait-inactive /LoginCanvas/Main Panel 4\n"
       "screenshot out dir/hud.png\n"
       "report /Canvas/OyunIciPanel/AndroidSurumUi/WinMapText\n"
+      "report-labels /ExitCanvas\n"
+      "run 10\n"
       "quit";
   std::string error;
   auto steps = parse_script(text, &error);
   ASSERT_TRUE(steps) << error;
-  ASSERT_EQ(steps->size(), 9u);
+  ASSERT_EQ(steps->size(), 11u);
   const auto& s = *steps;
   EXPECT_EQ(s[0].kind, Kind::Type);
   EXPECT_EQ(s[0].path, "/LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField");
@@ -45,7 +47,11 @@ TEST(ClientScript, ReadsEveryCommand) {
   EXPECT_EQ(s[6].path, "out dir/hud.png");
   EXPECT_EQ(s[7].kind, Kind::Report);
   EXPECT_EQ(s[7].line, 10);
-  EXPECT_EQ(s[8].kind, Kind::Quit);
+  EXPECT_EQ(s[8].kind, Kind::ReportLabels);
+  EXPECT_EQ(s[8].path, "/ExitCanvas");
+  EXPECT_EQ(s[9].kind, Kind::Run);
+  EXPECT_DOUBLE_EQ(s[9].seconds, 10);
+  EXPECT_EQ(s[10].kind, Kind::Quit);
 }
 
 TEST(ClientScript, RefusesMistakesNamingTheLine) {
@@ -66,6 +72,8 @@ TEST(ClientScript, RefusesMistakesNamingTheLine) {
       {"wait-active", "line 1: wait-active needs a path from a root (/...)"},
       {"wait-inactive 5", "line 1: wait-inactive needs a path from a root (/...)"},
       {"wait-active Canvas/A", "line 1: wait-active needs a path from a root (/...)"},
+      {"report-labels", "line 1: report-labels needs a path"},
+      {"run", "line 1: run needs a number of seconds from 0 to 3600"},
       {"quit now", "line 1: quit takes nothing"},
   };
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 //   - every literal that a function answering a key returns: one returning
 //     std::optional<std::string_view> or std::optional<NoticeKeys> (the codes it compares are
 //     not keys).
+// and from the scene files: the key of every keyed text ({"type": "KeyedText", "key": "..."}).
 // A key missing from a file fails the test with the key and where it is used.
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/device/console.h"
 #include "platform/res/resources.h"
@@ -121,7 +124,7 @@ void scan_text(const std::string& text, const std::string& file, KeyUses& out) {
 KeyUses keys_of_sources() {
   KeyUses keys;
   const fs::path root = NAVAL_SOURCE_DIR;
-  for (const char* area : {"core", "ui", "world", "progression", "social", "quests", "app"}) {
+  for (const char* area : {"core", "model", "ui", "signin", "world", "progression", "social", "quests", "app"}) {
     if (!fs::is_directory(root / area)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / area)) {
       const std::string ext = entry.path().extension().string();
@@ -130,6 +133,32 @@ KeyUses keys_of_sources() {
       std::stringstream text;
       text << in.rdbuf();
       scan_text(text.str(), fs::relative(entry.path(), root).string(), keys);
+    }
+  }
+  return keys;
+}
+
+// The keys of the keyed texts (ui/keyed_text.h) in the scene and template files.
+KeyUses keys_of_scene_files() {
+  KeyUses keys;
+  const fs::path assets = NAVAL_ASSETS_DIR;
+  for (const char* area : {"scenes", "templates"}) {
+    if (!fs::is_directory(assets / area)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(assets / area)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+      const std::string where = fs::relative(entry.path(), assets).string();
+      EXPECT_FALSE(doc.is_discarded()) << where << " is not JSON";
+      std::vector<const nlohmann::json*> stack{&doc};
+      while (!stack.empty()) {
+        const nlohmann::json& node = *stack.back();
+        stack.pop_back();
+        if (node.is_object() && node.value("type", "") == "KeyedText" && node.contains("key") && node["key"].is_string())
+          keys.emplace(node["key"].get<std::string>(), where);
+        if (node.is_structured())
+          for (const auto& child : node) stack.push_back(&child);
+      }
     }
   }
   return keys;
@@ -192,6 +221,9 @@ TEST(KeyCoverage, EnglishAndTurkishHaveEveryKeyTheCodeUses) {
   const KeyUses from_sources = keys_of_sources();
   ASSERT_FALSE(from_sources.empty()) << "no lookup found under " << NAVAL_SOURCE_DIR;
   keys.insert(from_sources.begin(), from_sources.end());
+  const KeyUses from_scenes = keys_of_scene_files();
+  ASSERT_FALSE(from_scenes.empty()) << "no keyed text found under " << NAVAL_ASSETS_DIR;
+  keys.insert(from_scenes.begin(), from_scenes.end());
 
   const platform::Resources resources(NAVAL_ASSETS_DIR);
   for (const char* language : {"English", "Turkish"}) {
