@@ -96,9 +96,19 @@ std::unique_ptr<Composition> compose_game(platform::Scene& scene, const std::fil
     platform::console::error("The game's scene did not load:\n" + game->load.error_text());
     return game;
   }
+  if (services.site_url.empty()) services.site_url = site_url(services.prefs);
   if (GameManager* gm = GameManager::gm) gm->services = &services;
   else platform::console::error(std::string(kMainScene) + " has no GameManager");
   return game;
+}
+
+std::string site_url(const platform::PrefsStore* prefs) {
+  const std::string stored = prefs ? prefs->get_string(kSiteUrlKey, "") : std::string();
+  if (stored.empty()) return std::string(kDefaultSiteUrl);
+  if (platform::is_web_url(stored)) return stored;
+  platform::console::warning("The setting " + std::string(kSiteUrlKey) + " is not an http or https address; using " +
+                             std::string(kDefaultSiteUrl));
+  return std::string(kDefaultSiteUrl);
 }
 
 ClientServices::ClientServices() = default;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/game_services.h"
 #include "model/hooks.h"
@@ -53,8 +54,16 @@ struct Composition {
   std::string error_text() const;
 };
 
+// services.site_url is filled from the settings (site_url below) when the caller left it empty.
 std::unique_ptr<Composition> compose_game(platform::Scene& scene, const std::filesystem::path& assets_dir,
                                           GameServices& services);
+
+// The site's start page, which the agreement's terms link and the support tab's button open: the
+// setting "siteUrl" when it is an http or https address, else kDefaultSiteUrl (a stored value that
+// is not a web address is set aside with a console line).
+inline constexpr std::string_view kSiteUrlKey = "siteUrl";
+inline constexpr std::string_view kDefaultSiteUrl = "https://example.org/";
+std::string site_url(const platform::PrefsStore* prefs);
 
 // The program's own services: the settings file under the user's config folder, the desktop's
 // secret service (or none), the real device and the assets folder. `services` points at them.

@@ -1,7 +1,11 @@
 #include "platform/ui/input_field.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input.h"
 #include "platform/ui/ui_fields.h"
@@ -134,7 +138,30 @@ void InputField::process_keyboard(const Input& input) {
     t += input.text();
     set(t, true);
   }
-  if (input.key_down(Key::Return) || input.key_down(Key::Escape)) deactivate();
+  if (input.key_down(Key::Tab)) {
+    if (InputField* next = neighbour(input.key_held(Key::Shift))) next->activate();
+    return;
+  }
+  if (input.key_down(Key::Return)) {
+    deactivate();
+    on_submit.invoke(text_);
+  } else if (input.key_down(Key::Escape)) {
+    deactivate();
+  }
+}
+
+InputField* InputField::neighbour(bool backward) const {
+  const GameObject* form = &game_object();
+  for (const GameObject* o = form; o; o = o->parent())
+    if (o->get_component<Canvas>()) form = o;
+  std::vector<InputField*> fields = form->get_components_in_children<InputField>();
+  std::erase_if(fields, [this](const InputField* f) {
+    return f != this && !(f->is_active_and_enabled() && f->is_interactable());
+  });
+  const auto self = std::find(fields.begin(), fields.end(), this);
+  if (fields.size() < 2 || self == fields.end()) return nullptr;
+  const size_t i = static_cast<size_t>(self - fields.begin()), n = fields.size();
+  return fields[backward ? (i + n - 1) % n : (i + 1) % n];
 }
 
 void InputField::awake() {
@@ -165,6 +192,7 @@ void InputField::describe(Fields& f) {
   f.ref("placeholder", placeholder, Optional);
   f.event("onValueChanged", on_value_changed);
   f.event("onEndEdit", on_end_edit);
+  f.event("onSubmit", on_submit);
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 // InputField: a one-line text box. A press on it takes the keyboard focus (it becomes the event
 // system's selected object); a press anywhere else, Return or Escape releases it and raises
-// on_end_edit(text). While focused it appends the text typed each frame and deletes one character
+// on_end_edit(text); Return then raises on_submit(text) (a form binds its send button's handler
+// there). Tab hands the focus to the next field of the form, Shift+Tab to the one before, in
+// hierarchy order with wrap-around; the form is every shown, interactable field under the same
+// top-most canvas. While focused it appends the text typed each frame and deletes one character
 // per Backspace, at the end of the text (there is no caret to move).
 //
 // Content types: Standard; IntegerNumber (digits, and '-' only as the first character); Password
@@ -41,6 +44,7 @@ class InputField : public ComponentOf<InputField, Selectable> {
 
   SceneEvent on_value_changed{HandlerArg::Kind::String};
   SceneEvent on_end_edit{HandlerArg::Kind::String};
+  SceneEvent on_submit{HandlerArg::Kind::String};
   Handle<Label> text_component;  // shows the text (or its mask)
   Handle<Label> placeholder;     // enabled while the text is empty
 
@@ -51,7 +55,7 @@ class InputField : public ComponentOf<InputField, Selectable> {
   void on_deselect() override;
 
   // Fields: Selectable's, "text", "contentType" (Standard | IntegerNumber | Password),
-  // "characterLimit", "textComponent", "placeholder", "onValueChanged", "onEndEdit".
+  // "characterLimit", "textComponent", "placeholder", "onValueChanged", "onEndEdit", "onSubmit".
   void describe(Fields& f) override;
 
  protected:
@@ -63,6 +67,9 @@ class InputField : public ComponentOf<InputField, Selectable> {
   // The text as the filter and the limit let it through.
   std::string filtered(std::string_view text) const;
   bool accepts(char32_t cp, std::string_view so_far) const;
+  // The field that Tab (or Shift+Tab, `backward`) moves the focus to, or nullptr when this is
+  // the form's only one.
+  InputField* neighbour(bool backward) const;
   void set(std::string_view text, bool notify);
   void show();
 

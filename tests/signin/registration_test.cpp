@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/input.h"
 #include "signin/registration.h"
 #include "signin_fixture.h"
 
@@ -60,6 +61,23 @@ TEST(Registration, ValidInputGoesToTheServerAsTypedWithTheVersion) {
   ASSERT_EQ(f.session.count("KayitOl"), 1);
   EXPECT_EQ(*f.session.last("KayitOl"),
             (std::vector<NetValue>{text(" yeni "), text("gizli1"), text("yeni@ornek.org"), text("0.1v")}));
+}
+
+TEST(Registration, TheFieldsKeepTheirLimitsAndEnterSendsTheForm) {
+  SigninFixture f;
+  f.ui.click(f.login("KayitOlButton"));
+  f.ui.click(f.reg("KayitOlKullaniciSozlesmesi"));
+  f.ui.type_into(f.reg("KayitOlKullaniciAdi"), std::string(20, 'k'));
+  f.ui.key(platform::Key::Tab);
+  f.ui.type(std::string(25, 's'));
+  f.ui.key(platform::Key::Tab);
+  f.ui.type("yeni@ornek.org");
+  EXPECT_EQ(f.menu().KayitOlKullaniciAdi->text(), std::string(16, 'k'));
+  EXPECT_EQ(f.menu().KayitOlSifre->text(), std::string(20, 's'));
+  f.ui.key(platform::Key::Return);
+  ASSERT_EQ(f.session.count("KayitOl"), 1);
+  EXPECT_EQ(*f.session.last("KayitOl"), (std::vector<NetValue>{text(std::string(16, 'k')), text(std::string(20, 's')),
+                                                             text("yeni@ornek.org"), text("0.1v")}));
 }
 
 TEST(Registration, EachAnswerCodeShowsItsNoticeAndSuccessReturnsToTheLoginPage) {

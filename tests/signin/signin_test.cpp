@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_composition.h"
+#include "platform/ui/input.h"
 #include "signin/account_manager.h"
 #include "platform/render/audio_source.h"
 #include "platform/ui/image.h"
@@ -33,6 +35,15 @@ TEST(Agreement, ShowsUntilAcceptedOnceAndTheLinkOpensTheTermsPage) {
   EXPECT_FALSE(again.shown(kAgreementPanel));
 }
 
+TEST(Agreement, TheSupportTabOpensTheSiteOfTheSettings) {
+  SigninFixture f;
+  f.menu().AyarlarPanelAc();
+  f.ui.run_for(1);  // the panel's opening animation
+  f.ui.click("/SettingsCanvas/AyarlarPanel/DestekButton");
+  f.ui.click("/SettingsCanvas/AyarlarPanel/AyarlarDestek/WebSitesiButton");
+  EXPECT_EQ(f.fake_device.opened_urls, std::vector<std::string>{std::string(game::kDefaultSiteUrl)});
+}
+
 TEST(Login, SendsTheFieldsAsTypedWithTheVersionAndLocksTheCamera) {
   SigninFixture f;
   f.sign_in("", "");  // empty fields are sent as they are
@@ -44,6 +55,27 @@ TEST(Login, SendsTheFieldsAsTypedWithTheVersionAndLocksTheCamera) {
   Kavrel* camera = f.gm().Kamera->get_component<Kavrel>();
   ASSERT_TRUE(camera);
   EXPECT_EQ(camera->followTarget.get(), &f.ship->game_object());
+}
+
+TEST(Login, TabMovesBetweenTheFieldsAndEnterSignsIn) {
+  SigninFixture f;
+  f.ui.type_into(f.login("GirisYapKullaniciAdiInputField"), "kaptan");
+  f.ui.key(platform::Key::Tab);
+  f.ui.type("denizci42");
+  EXPECT_EQ(f.menu().GirisYapKullaniciAdiInputField->text(), "kaptan") << "no password in the name field";
+  EXPECT_EQ(f.ui.text(f.login("GirisYapSifreInputField/Text")), "*********");
+  f.ui.input().press_key(platform::Key::Shift);
+  f.ui.key(platform::Key::Tab);
+  f.ui.input().release_key(platform::Key::Shift);
+  EXPECT_TRUE(f.menu().GirisYapKullaniciAdiInputField->is_focused()) << "Shift+Tab goes back";
+  EXPECT_EQ(f.session.count("KullaniciGiris"), 0);
+  f.ui.key(platform::Key::Return);
+  ASSERT_EQ(f.session.count("KullaniciGiris"), 1);
+  EXPECT_EQ(*f.session.last("KullaniciGiris"), (std::vector<NetValue>{text("kaptan"), text("denizci42"), text("0.1v")}));
+  // Enter in the password field sends too.
+  f.ui.click(f.login("GirisYapSifreInputField"));
+  f.ui.key(platform::Key::Return);
+  EXPECT_EQ(f.session.count("KullaniciGiris"), 2);
 }
 
 TEST(Login, AWrongPasswordShowsItsNoticeAndLeavesTheLoginScreenAsItWas) {

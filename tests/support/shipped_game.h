@@ -192,7 +192,6 @@ class ShippedGame {
     services.credentials = o.secret_store ? static_cast<platform::CredentialStore*>(&device.secrets) : &no_secrets;
     services.device = &fake_device;
     services.resources = &resources;
-    services.site_url = "https://example.org/";
     game = game::compose_game(ui.scene(), NAVAL_ASSETS_DIR, services);
     EXPECT_TRUE(game->ok()) << game->error_text();
     if (o.with_ship) spawn_my_ship();

@@ -227,6 +227,58 @@ TEST(InputField, FocusEndsOnReturnOrAPressElsewhere) {
   EXPECT_EQ(f.field->text(), "Ali!");
 }
 
+TEST(InputField, TabWalksTheFormAndReturnSubmits) {
+  UiHarness ui;
+  GameObject& form = ui.canvas("Form");
+  InputField& name = ui.input_field(form, "Name", {0, 200}, {400, 50});
+  InputField& hidden = ui.input_field(form, "Hidden", {0, 130}, {400, 50});
+  InputField& locked = ui.input_field(form, "Locked", {0, 60}, {400, 50});
+  GameObject& page = ui.object(form, "Page", {0, -100}, {400, 200});
+  InputField& password = ui.input_field(page, "Password", {0, 0}, {400, 50});
+  GameObject& other = ui.canvas("Other", 5);
+  InputField& chat = ui.input_field(other, "Chat", {0, -350}, {400, 50});
+  hidden.game_object().set_active(false);
+  locked.set_interactable(false);
+  password.set_content_type(InputField::ContentType::Password);
+  std::vector<std::string> submitted, ended;
+  for (InputField* f : {&name, &password}) {
+    f->on_submit.add_listener([&](const HandlerArg& a) { submitted.push_back(a.s); });
+    f->on_end_edit.add_listener([&](const HandlerArg& a) { ended.push_back(a.s); });
+  }
+  ui.step();
+
+  ui.type_into("Form/Name", "kaptan");
+  ui.key(Key::Tab);  // past the hidden and the locked field, into the page below
+  EXPECT_FALSE(name.is_focused());
+  EXPECT_TRUE(password.is_focused());
+  ui.type("gizli");
+  EXPECT_EQ(name.text(), "kaptan") << "what is typed after Tab goes to the next field";
+  EXPECT_EQ(password.text(), "gizli");
+  EXPECT_EQ(ended, (std::vector<std::string>{"kaptan"}));
+
+  ui.key(Key::Tab);  // from the last field back to the first; the other canvas is not the form
+  EXPECT_TRUE(name.is_focused());
+  ui.input().press_key(Key::Shift);
+  ui.key(Key::Tab);
+  ui.input().release_key(Key::Shift);
+  EXPECT_TRUE(password.is_focused()) << "Shift+Tab goes back";
+  EXPECT_FALSE(chat.is_focused());
+
+  EXPECT_TRUE(submitted.empty());
+  ui.key(Key::Return);
+  EXPECT_FALSE(password.is_focused());
+  EXPECT_EQ(submitted, (std::vector<std::string>{"gizli"}));
+  ui.click("Form/Name");
+  ui.key(Key::Escape);  // ends the edit without submitting
+  EXPECT_FALSE(name.is_focused());
+  EXPECT_EQ(submitted, (std::vector<std::string>{"gizli"}));
+
+  // A field alone in its form keeps the focus on Tab.
+  ui.click("Other/Chat");
+  ui.key(Key::Tab);
+  EXPECT_TRUE(chat.is_focused());
+}
+
 TEST(InputField, PasswordIsMaskedAndCodeSetTextIsFiltered) {
   FieldFixture f(InputField::ContentType::Password);
   f.field->set_text("g\xC3\xBC" "zel");
