@@ -12,11 +12,13 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
 #include "platform/store/prefs_store.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "ui/panel_stack.h"
 #include "ui/shell_text.h"
 
 MenuManager* MenuManager::menuManager = nullptr;
@@ -32,6 +34,13 @@ constexpr const char* kKordinatIzgarasiAcikmi = "KordinatIzgarasiAcikmi";
 void show(const MenuManager::Object& o, bool on) {
   if (platform::GameObject* obj = o.get()) obj->set_active(on);
 }
+// Shows a panel drawn above every other one (ui/panel_stack.h).
+void open(platform::GameObject* panel) {
+  if (!panel) return;
+  panel->set_active(true);
+  ui::bring_to_front(*panel);
+}
+void open(const MenuManager::Object& o) { open(o.get()); }
 void set_text(const MenuManager::Text& label, std::string_view text) {
   if (platform::Label* l = label.get()) l->set_text(text);
 }
@@ -73,6 +82,24 @@ void MenuManager::start() {
   }
   // The screen never dims or locks while the game runs.
   if (platform::Device* d = s ? s->device : nullptr) d->set_screen_sleep(false);
+  events_ = platform::EventSystem::find(scene());
+}
+
+void MenuManager::update() {
+  platform::EventSystem* events = events_.get();
+  if (!events || !events->input().key_down(platform::Key::Escape)) return;
+  if (platform::GameObject* top = ui::top_panel(panels(), *events)) top->set_active(false);
+}
+
+std::vector<platform::GameObject*> MenuManager::panels() const {
+  std::vector<platform::GameObject*> out;
+  for (const Object* o : {&MagazaPanel, &EtkinlikPanel, &EtkinlikSiralamasiPanel, &FiloPanel, &SubaylarPanel,
+                          &TershanePanel, &DepoPanel, &SH1GunlukGorevlerPanel, &YetenekUstasiPanel, &GuverteciPanel,
+                          &KasaSistemiPanel, &ProfilPanel, &SeyirDefteriPanel, &AyarlarPanel, &YardimciKaptanPanel})
+    if (platform::GameObject* panel = o->get()) out.push_back(panel);
+  if (GameManager* gm = GameManager::gm)
+    if (platform::GameObject* office = gm->FiloOfisi.get()) out.push_back(office);
+  return out;
 }
 
 // ---- panel switching -----------------------------------------------------------------------
@@ -87,7 +114,7 @@ void MenuManager::PanelAc(platform::GameObject* AcilacakPanel) {
     if (Player* p = model::my_ship()) p->EtkinlikSiralamasiYukle();
   }
   PanelKapat();
-  if (AcilacakPanel) AcilacakPanel->set_active(true);
+  open(AcilacakPanel);
 }
 
 void MenuManager::EsyalarAc() { show_shop_tab(ShopTab::Esyalar); }
@@ -122,12 +149,12 @@ void MenuManager::PanelKapat() {
 
 void MenuManager::TershaneAc() {
   if (GameManager* gm = GameManager::gm) gm->ElitPuanaGoreGemiKullandir();
-  show(TershanePanel, true);
+  open(TershanePanel);
 }
 
 void MenuManager::DepoAc() {
   show(TershanePanel, false);
-  show(DepoPanel, true);
+  open(DepoPanel);
   show(SubaylarPanel, false);
 }
 
@@ -142,7 +169,7 @@ void MenuManager::HaritaciSubayGanimetiTopla() {
 
 void MenuManager::ProfilPanelAc() {
   if (Player* p = model::my_ship()) p->ProfilYukle();
-  show(ProfilPanel, true);
+  open(ProfilPanel);
   show(SeyirDefteriPanel, false);
   show(AyarlarPanel, false);
   show(FiloPanel, false);
@@ -150,21 +177,21 @@ void MenuManager::ProfilPanelAc() {
 }
 
 void MenuManager::SH1GunlukGorevlerAc() {
-  show(SH1GunlukGorevlerPanel, true);
+  open(SH1GunlukGorevlerPanel);
   GorevPaneliniYukle();
 }
 
 void MenuManager::YetenekUstasiAc() {
-  show(YetenekUstasiPanel, true);
+  open(YetenekUstasiPanel);
   BeceriBilgileriniGenislet(1);
 }
 
-void MenuManager::GuverteciAc() { show(GuverteciPanel, true); }
+void MenuManager::GuverteciAc() { open(GuverteciPanel); }
 
-void MenuManager::KasaSistemiPanelAc() { show(KasaSistemiPanel, true); }
+void MenuManager::KasaSistemiPanelAc() { open(KasaSistemiPanel); }
 
 void MenuManager::SeyirDefteriPanelAc() {
-  show(SeyirDefteriPanel, true);
+  open(SeyirDefteriPanel);
   show(ProfilPanel, false);
   show(AyarlarPanel, false);
   show(FiloPanel, false);
@@ -172,7 +199,7 @@ void MenuManager::SeyirDefteriPanelAc() {
 }
 
 void MenuManager::AyarlarPanelAc() {
-  show(AyarlarPanel, true);
+  open(AyarlarPanel);
   show(ProfilPanel, false);
   show(SeyirDefteriPanel, false);
   show(FiloPanel, false);
@@ -184,12 +211,12 @@ void MenuManager::YardimciKaptanAc() {
   show(ProfilPanel, false);
   show(SeyirDefteriPanel, false);
   show(FiloPanel, false);
-  show(YardimciKaptanPanel, true);
+  open(YardimciKaptanPanel);
 }
 
 void MenuManager::FiloPanelAc() {
   PanelKapat();
-  show(FiloPanel, true);
+  open(FiloPanel);
   // The fleet panel is one of the five page panels, so it hides the other four like their
   // openers hide it.
   show(ProfilPanel, false);
@@ -333,6 +360,7 @@ void MenuManager::describe(platform::Fields& f) {
   // Exit screen, shortcut bar, countdown, world map.
   f.ref("OyundanCikmaEkran", OyundanCikmaEkran, Optional);
   f.ref("OyundanCikmaSayacText", OyundanCikmaSayacText, Optional);
+  f.ref("OyundanCikmaIptalButonu", OyundanCikmaIptalButonu, Optional);
   f.refs("SkillBarSlotlari", SkillBarSlotlari);
   f.ref("esyayiKullanHizTasi", esyayiKullanHizTasi, Optional);
   f.ref("esyayiKullanIsikTilsimi", esyayiKullanIsikTilsimi, Optional);

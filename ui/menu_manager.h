@@ -25,6 +25,7 @@
 namespace platform {
 class Animator;
 class Dropdown;
+class EventSystem;
 class Fields;
 class GameObject;
 class Image;
@@ -153,6 +154,7 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   // ---- exit screen (the exit flow's scene objects) ----
   Object OyundanCikmaEkran;
   Text OyundanCikmaSayacText;
+  Object OyundanCikmaIptalButonu;  // its cancel button, offered until the exit request goes
 
   // ---- shortcut bar, countdown and maps (later features) ----
   std::vector<Object> SkillBarSlotlari;
@@ -170,6 +172,7 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
 #undef FIELD
 
   // ---- handlers: panel switching (ui/menu_manager.cpp) ----
+  // Each panel they show comes above every other panel (ui/panel_stack.h).
   void GullePanelAcKapat(platform::GameObject* gullePanel);
   void PanelAc(platform::GameObject* AcilacakPanel);
   // The shop's items tab (show_shop_tab(ShopTab::Esyalar)); PanelAc runs it whenever the shop opens.
@@ -200,6 +203,10 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
   // "Keys"), the chosen tab's page shown and the other four hidden.
   void show_shop_tab(ShopTab tab);
 
+  // The panels the menu opens, for Esc (which closes the one drawn on top): the shop, the large
+  // ones, the five page panels and the harbour panels, and the game manager's fleet office.
+  std::vector<platform::GameObject*> panels() const;
+
   // ---- notices (ui/notices.cpp) ----
   // Sets the popup's title and text, shows it and plays "Notification In". No queue: a newer
   // notice overwrites the one on screen.
@@ -218,10 +225,14 @@ class MenuManager final : public platform::ComponentOf<MenuManager> {
 
  protected:
   void start() override;
+  // Esc closes the panel drawn on top.
+  void update() override;
 
  private:
   // The mini log keeps at most log_book::kMiniLogLines lines.
   void trim_mini_log();
+
+  platform::Handle<platform::EventSystem> events_;  // the scene's, found when started
 };
 
 // The events of MenuManager's hooks.
