@@ -179,6 +179,11 @@ void TargetSetReferansId(const on::Player::TargetSetReferansId& e) {
   }
 }
 
+void TargetSetOyuncuKayitTarihi(const on::Player::TargetSetOyuncuKayitTarihi& e) {
+  if (!e.self.is_local_player()) return;
+  if (GameManager* gm = GameManager::gm) set_text(gm->KayitTarihi, e.self.oyuncuKayitTarihi);
+}
+
 void ReferansBaglaButton(MenuManager&, platform::GameObject* ArkadasIdInputField) {
   const platform::InputField* field = ArkadasIdInputField ? ArkadasIdInputField->get_component<platform::InputField>() : nullptr;
   if (!field || field->text().empty()) return;

@@ -53,13 +53,15 @@ void AyarlarHesapSilButton(GameManager& gm);
 // that accounts are deleted through support.
 void AyarlarHesapSil(Player& ship, const std::string& email);
 
-// Bodies of the server's answers to the account pages, and of two pushes after their store: the
-// mail page's note of account-information books left, and the referral controls.
+// Bodies of the server's answers to the account pages, and of three pushes after their store: the
+// mail page's note of account-information books left, the referral controls, and the profile's
+// registration date (GameManager's label KayitTarihi).
 void TargetAyarlarNickDegistirmeOnayla(const on::Player::TargetAyarlarNickDegistirmeOnayla& e);
 void TargetAyarlarMailDegistirmeOnayla(const on::Player::TargetAyarlarMailDegistirmeOnayla& e);
 void TargetAyarlarSifreDegistirme(const on::Player::TargetAyarlarSifreDegistirme& e);
 void TargetAyarlarHesapSil(const on::Player::TargetAyarlarHesapSil& e);
 void TargetSetHBKitabi(const on::Player::TargetSetHBKitabi& e);
 void TargetSetReferansId(const on::Player::TargetSetReferansId& e);
+void TargetSetOyuncuKayitTarihi(const on::Player::TargetSetOyuncuKayitTarihi& e);
 
 }  // namespace signin

@@ -64,6 +64,7 @@ void install(model::Installer& in) {
   in.body(TargetAyarlarHesapSil);
   in.body(TargetSetHBKitabi);
   in.body(TargetSetReferansId);
+  in.body(TargetSetOyuncuKayitTarihi);
   in.sends<&Player::AyarlarNickDegistirmeOnayla>();
   in.sends<&Player::AyarlarMailDegistirmeOnayla>();
   in.sends<&Player::SifreDegistirmeIstegiSunucuyaYolla>();
