@@ -18,6 +18,11 @@ void show_exit_screen(bool on) {
   if (MenuManager* mm = MenuManager::menuManager) ui::show(mm->OyundanCikmaEkran, on);
 }
 
+// The exit screen's cancel button is offered only until the request goes.
+void offer_cancel(bool on) {
+  if (MenuManager* mm = MenuManager::menuManager) ui::show(mm->OyundanCikmaIptalButonu, on);
+}
+
 bool exit_screen_shown() {
   MenuManager* mm = MenuManager::menuManager;
   return mm && mm->OyundanCikmaEkran && mm->OyundanCikmaEkran->active_self();
@@ -51,7 +56,11 @@ platform::Routine OyundanCikis(GameManager& gm) {
     show_exit_screen(false);
     co_return;
   }
-  if (Player* ship = gm.my_player()) ship->OyuncuOyunuKapatmaDonusSunucuya();
+  Player* ship = gm.my_player();
+  if (!ship) co_return;
+  ExitCountdown::of(gm).request_sent = true;
+  offer_cancel(false);
+  ship->OyuncuOyunuKapatmaDonusSunucuya();
 }
 
 }  // namespace
@@ -75,12 +84,18 @@ void OyundanCikButton(GameManager& gm) {
   // A countdown already runs, or the request is out and the screen waits for the answer.
   if (countdown.running() || exit_screen_shown()) return;
   gm.oyundancikiscancel = false;
+  countdown.request_sent = false;
+  offer_cancel(true);
   countdown.routine = gm.start_routine(OyundanCikis(gm));
 }
 
 void oyundancikisiiptalet(const on::GameManager::oyundancikisiiptalet& e) {
   e.self.oyundancikiscancel = true;
-  ExitCountdown::of(e.self).stop(e.self);
+  ExitCountdown& countdown = ExitCountdown::of(e.self);
+  // Once the request is out an accepted exit quits whatever the client shows: the screen stays,
+  // so that it does not look called off.
+  if (countdown.request_sent) return;
+  countdown.stop(e.self);
   show_exit_screen(false);
 }
 
@@ -88,7 +103,10 @@ void OyunuKapat(GameManager&) { quit(); }
 
 void TargetOyuncuOyunuKapatmaDonusSunucuya(const on::Player::TargetOyuncuOyunuKapatmaDonusSunucuya& e) {
   // Accepted (1): the server removes my ship, and that quits the application.
-  if (e.donus != 1) show_exit_screen(false);
+  if (e.donus == 1) return;
+  if (GameManager* gm = GameManager::gm) ExitCountdown::of(*gm).request_sent = false;
+  show_exit_screen(false);
+  offer_cancel(true);
 }
 
 // Before sign-in the login screen stays: the client's connection shows why and connects again,

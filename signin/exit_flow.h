@@ -7,8 +7,10 @@
 //
 // Only one countdown runs at a time: the exit button does nothing while the exit screen is up.
 // Cancelling stops the countdown at once and hides the screen, up to the moment the request is
-// sent. ExitCountdown keeps the running countdown; the exit flow adds it to the GameManager's
-// object when first needed.
+// sent. From then on the exit is in the server's hands: the screen's cancel button is hidden and a
+// cancel (the button's handler, damage) leaves the screen up, until a refusal hides it and brings
+// the button back. ExitCountdown keeps the running countdown; the exit flow adds it to the
+// GameManager's object when first needed.
 
 #include "model/call_events.h"
 #include "model/hooks.h"
@@ -29,6 +31,8 @@ class ExitCountdown final : public platform::ComponentOf<ExitCountdown> {
 
   // The countdown routine started on the game manager, or 0.
   platform::RoutineId routine = 0;
+  // The request has gone and no refusal has come back.
+  bool request_sent = false;
 
   bool running() const;
   // Stops the running countdown, if any.

@@ -101,6 +101,36 @@ TEST(Exit, AnAcceptanceWaitsAndLosingMyShipQuits) {
   EXPECT_TRUE(f.fake_device.quit_requested());
 }
 
+TEST(Exit, OnceTheRequestIsOutCancelIsNoLongerOffered) {
+  ExitFixture f;
+  f.press_exit();
+  EXPECT_TRUE(f.shown(kCancel));
+  f.until(10.05);
+  ASSERT_EQ(f.requests(), 1);
+  EXPECT_FALSE(f.shown(kCancel));
+  // A cancel now (the handler, as damage calls it) cannot stop the exit: the screen stays up.
+  call_handler(f.gm(), "oyundancikisiiptalet");
+  EXPECT_TRUE(f.shown(kScreen));
+  f.deliver("TargetOyuncuOyunuKapatmaDonusSunucuya", {int32_t{1}});
+  f.ui.scene().destroy(f.ship->game_object());
+  EXPECT_TRUE(f.fake_device.quit_requested());
+}
+
+TEST(Exit, ARefusalOffersCancelAgainForTheNextCountdown) {
+  ExitFixture f;
+  f.press_exit();
+  f.until(10.05);
+  f.deliver("TargetOyuncuOyunuKapatmaDonusSunucuya", {int32_t{2}});
+  EXPECT_FALSE(f.shown(kScreen));
+  f.press_exit();
+  EXPECT_TRUE(f.shown(kCancel));
+  f.until(2);
+  f.ui.click(kCancel);
+  EXPECT_FALSE(f.shown(kScreen));
+  f.until(12);
+  EXPECT_EQ(f.requests(), 1);
+}
+
 TEST(Exit, BeforeSignInLosingMyShipKeepsTheLoginScreen) {
   SigninFixture f;
   f.ui.scene().destroy(f.ship->game_object());
