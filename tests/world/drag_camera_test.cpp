@@ -158,6 +158,13 @@ TEST_F(LockTest, APointerOverTheInterfaceNeitherDragsNorReleases) {
   platform::GameObject& panel = w.f.scene.create_object("Panel", &canvas);
   panel.rect().size = {400, 400};
   panel.add_component<platform::Image>();
+  // A drag that speeds up along y, which releases the lock over the sea, keeps it here.
+  ASSERT_TRUE(locked());
+  drag({{0, 10}, {0, 30}});
+  EXPECT_TRUE(locked());
+  w.input().release(platform::PointerButton::Left);
+  w.step();
+  // And a free camera stays where it is.
   w.kavrel.followTarget = nullptr;
   drag({{0, 10}, {0, 30}});
   expect_near(w.camera_position(), {0, 0, -10});

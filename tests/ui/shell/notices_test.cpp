@@ -92,10 +92,13 @@ TEST(Notices, ThrottleEndsWithItsPlayerObject) {
   ShellFixture f;
   Player& ship = f.add_my_ship();
   f.ui.step();
-  ship.start_routine(notices::GosterBildirim(ship, "a", "b"));
+  const platform::RoutineId routine = ship.start_routine(notices::GosterBildirim(ship, "a", "b"));
   EXPECT_TRUE(PlayerTestPeer::throttled(ship));
+  EXPECT_TRUE(f.ui.scene().routines().running(routine));
   f.ui.scene().destroy(ship.game_object());
-  f.ui.run_for(6);  // the routine stopped with its object: nothing resumes on a freed player
+  f.ui.step();
+  EXPECT_FALSE(f.ui.scene().routines().running(routine)) << "the throttle's routine stops with its player object";
+  f.ui.run_for(6);  // nothing resumes on the freed player (the sanitiser preset checks the memory)
   EXPECT_EQ(popup_text(f), "b");
 }
 
