@@ -55,15 +55,17 @@ void SdlSceneRunner::input_stage() {
     Input ignored;  // nothing takes input, but window events still count
     fe_.poll_events(ignored);
   }
-  sync_screen();
   if (device_) {
     bool sleep = device_->screen_sleep_allowed();
     if (sleep != screen_sleep_) {
       screen_sleep_ = sleep;
       fe_.set_screen_saver(sleep);
     }
+    // Before the screen's size is read, so that the interface is laid out for the new size in
+    // this frame.
     if (int wish = device_->take_fullscreen_wish(); wish >= 0) fe_.set_fullscreen(wish == 1);
   }
+  sync_screen();
 }
 
 void SdlSceneRunner::render_stage() {

@@ -186,8 +186,12 @@ bool SdlFrontEnd::save_screenshot(const std::string& path) {
 
 void SdlFrontEnd::set_fullscreen(bool on) {
   if (!window_ || on == fullscreen_) return;
+  // The window's size before full screen: without a window manager that restores it, SDL keeps
+  // reporting the full-screen size after leaving, so the size is put back by hand.
+  if (on) SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
     fullscreen_ = on;
+    if (!on && windowed_width_ > 0 && windowed_height_ > 0) SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
   } else {
     console::warning(std::string("full screen: ") + SDL_GetError());
   }

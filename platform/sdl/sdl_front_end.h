@@ -103,6 +103,7 @@ class SdlFrontEnd {
   bool capture_ = false;
   bool quit_ = false;
   bool fullscreen_ = false;
+  int windowed_width_ = 0, windowed_height_ = 0;  // the window's size before full screen
   bool vsync_ = false;
   std::string backend_;
 };

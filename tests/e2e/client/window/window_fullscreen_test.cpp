@@ -68,9 +68,7 @@ TEST(ClientWindow, FullScreenLaysTheInterfaceOutForTheNewSizeAtOnce) {
   // Back in the window.
   Png window(off);
   ASSERT_NE(window.surface, nullptr);
-  if (window.surface->w != kWindowW)
-    GTEST_SKIP() << "the front end still reports " << window.surface->w << " pixels after leaving full screen "
-                 << "(a display without a window manager never restores the window's size)";
+  ASSERT_EQ(window.surface->w, kWindowW) << "the window's own size is back after leaving full screen";
   const Report& back = column[7];
   EXPECT_LE(back.rect.x + back.rect.w, float(kWindowW));
   EXPECT_EQ(column[6].rect, back.rect) << "laid out for the window within three frames";
