@@ -76,7 +76,11 @@ void SdlSceneRunner::render_stage() {
     rs->draw_world(list_);
   }
   if (EventSystem* es = events()) es->draw(list_);
+  // A window keeps showing the last frame: a frame that would draw the same is not drawn again.
+  // Headless runs always draw, so that what they measure and capture is every frame.
+  if (!fe_.headless() && !fe_.needs_redraw() && shown_.same_as(list_)) return;
   fe_.render(list_);
+  if (!fe_.headless()) shown_.keep(list_);
 }
 
 void SdlSceneRunner::step() {

@@ -3,7 +3,8 @@
 //   input stage   SDL events go into the scene's EventSystem input (which begins the input frame
 //                 in its first update);
 //   render stage  the world (RenderSystem::draw_world) and then every canvas (EventSystem::draw)
-//                 are written into one draw list, which the front end draws and shows.
+//                 are written into one draw list, which the front end draws and shows; in a
+//                 window, a list that draws what the window already shows is not drawn again.
 // The frame is cleared with the main camera's background colour. The runner also hands the front
 // end's sprite sizes, text metrics and audio to the scene, keeps the screen size in step with the
 // window, and applies the device's quit and screen-sleep wishes.
@@ -16,6 +17,7 @@
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/frame_pacer.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_memo.h"
 #include "platform/scene/handle.h"
 #include "platform/sdl/sdl_front_end.h"
 
@@ -61,6 +63,7 @@ class SdlSceneRunner {
   StageHookId input_hook_ = 0, render_hook_ = 0;
   Handle<EventSystem> events_;
   DrawList list_;
+  FrameMemo shown_;  // windowed: the frame on screen
   Vec2 screen_;
   FramePacer pacer_{kWindowFps};
   int frames_ = 0;

@@ -151,6 +151,10 @@ void SdlFrontEnd::poll_events(Input& input) {
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
         update_geometry();
+        needs_redraw_ = true;
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        needs_redraw_ = true;
       } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         quit_ = true;
       }
@@ -164,6 +168,7 @@ void SdlFrontEnd::poll_events(Input& input) {
 }
 
 void SdlFrontEnd::render(const DrawList& list) {
+  needs_redraw_ = false;
   drawer_->draw(list);
   if (!window_) return;
   if (capture_) {
@@ -196,6 +201,7 @@ void SdlFrontEnd::set_fullscreen(bool on) {
     console::warning(std::string("full screen: ") + SDL_GetError());
   }
   update_geometry();
+  needs_redraw_ = true;
 }
 
 void SdlFrontEnd::set_screen_saver(bool allowed) {

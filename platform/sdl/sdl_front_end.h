@@ -59,6 +59,9 @@ class SdlFrontEnd {
   // Windowed: the next render() keeps a copy of its frame before showing it, for
   // save_screenshot (a shown frame cannot be read back reliably). Headless needs no call.
   void capture_next_frame() { capture_ = true; }
+  // Whether the next frame must be drawn even if it shows what the window shows: the window was
+  // shown, exposed or resized, or a frame is to be captured. Cleared by render().
+  bool needs_redraw() const { return needs_redraw_ || capture_; }
   // Writes the last rendered frame (headless) or the captured one (windowed, once; without a
   // capture, what the window's renderer still holds) to a PNG file.
   bool save_screenshot(const std::string& path);
@@ -101,6 +104,7 @@ class SdlFrontEnd {
   SdlInputMapper mapper_;
   SdlSurfacePtr captured_;  // windowed: the frame kept by capture_next_frame()
   bool capture_ = false;
+  bool needs_redraw_ = true;
   bool quit_ = false;
   bool fullscreen_ = false;
   int windowed_width_ = 0, windowed_height_ = 0;  // the window's size before full screen
