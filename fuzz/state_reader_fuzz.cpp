@@ -38,7 +38,8 @@ struct Sample {
 
   void on_int(int32_t, int32_t n) {
     ++changes;
-    set_a(n + 1);  // writes its own field from its handler
+    // Writes its own field from its handler; the step wraps at INT32_MAX instead of overflowing.
+    set_a(static_cast<int32_t>(static_cast<uint32_t>(n) + 1u));
   }
   void on_string(const NetString&, const NetString& v) {
     ++changes;

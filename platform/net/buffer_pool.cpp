@@ -10,8 +10,8 @@ BufferPool::Lease BufferPool::acquire() {
 }
 
 void BufferPool::release(std::unique_ptr<Writer> w) {
+  w->wipe();  // what the last sender wrote (a password, say) does not stay in the pool
   if (w->capacity() > kKeepCapacity) return;
-  w->clear();
   free_.push_back(std::move(w));
 }
 

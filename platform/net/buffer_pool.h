@@ -4,7 +4,7 @@
 //   auto w = BufferPool::instance().acquire();
 //   w->write_int32(5);
 //   send_request(hash, *w);
-//   // the writer returns to the pool, cleared, when w goes out of scope
+//   // the writer returns to the pool, wiped (its bytes zeroed), when w goes out of scope
 
 #include <memory>
 #include <vector>

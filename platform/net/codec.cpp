@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include <string.h>
+
 namespace platform::net {
 
 namespace {
@@ -22,7 +24,19 @@ void check_array_size(size_t n) {
 // ---- Writer ----
 
 void Writer::expand(size_t n) {
-  buf_.resize(std::max({size_ + n, buf_.size() * 2, size_t{64}}));
+  std::vector<uint8_t> bigger(std::max({size_ + n, buf_.size() * 2, size_t{64}}));
+  if (size_ > 0) std::memcpy(bigger.data(), buf_.data(), size_);
+  const size_t written = size_;
+  wipe();  // the old buffer goes back to the heap without its bytes
+  buf_.swap(bigger);
+  size_ = written;
+}
+
+void Writer::wipe() {
+  const size_t n = std::max(size_, used_);
+  if (n > 0) explicit_bzero(buf_.data(), n);
+  size_ = 0;
+  used_ = 0;
 }
 
 void Writer::write_bytes(std::span<const uint8_t> bytes) {

@@ -101,7 +101,13 @@ class Writer {
   std::span<const uint8_t> bytes() const { return {buf_.data(), size_}; }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  void clear() { size_ = 0; }
+  void clear() {
+    if (size_ > used_) used_ = size_;
+    size_ = 0;
+  }
+  // Zeroes every byte written since the last wipe and empties the writer, for a buffer that held
+  // a secret (a request carries the password). Growing the buffer wipes the old one, too.
+  void wipe();
   void reserve(size_t n) {
     if (n > buf_.size()) buf_.resize(n);
   }
@@ -122,9 +128,11 @@ class Writer {
   }
   void expand(size_t n);
 
-  // The bytes written are buf_[0, size_); the rest is spare room.
+  // The bytes written are buf_[0, size_); the rest is spare room. used_ is the most that was
+  // written before the last clear(), so that wipe() knows how far old bytes reach.
   std::vector<uint8_t> buf_;
   size_t size_ = 0;
+  size_t used_ = 0;
 };
 
 class Reader {

@@ -56,6 +56,7 @@ class NetworkBehaviour : public Component {
 
   uint64_t dirty_mask() const { return dirty_; }
   void set_dirty_bit(int bit) { dirty_ |= 1ull << bit; }
+  void set_dirty_mask(uint64_t mask) { dirty_ = mask; }
   void clear_dirty() { dirty_ = 0; }
   // Bits of fields whose change handler is running from a setter (re-entry guard).
   uint64_t& sync_handler_guard() { return handler_guard_; }

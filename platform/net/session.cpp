@@ -1,18 +1,39 @@
 #include "platform/net/session.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "platform/device/console.h"
 #include "platform/net/call_id.h"
 #include "platform/net/network_behaviour.h"
 #include "platform/scene/game_object.h"
+#include "platform/text/utf.h"
 
 namespace platform::net {
 
 namespace {
 
 std::string str(std::string_view v) { return std::string(v); }
+
+// A peer's error text as it goes into console lines and disconnect reasons.
+constexpr size_t kMaxReportedTextBytes = 200;
+std::string reported_text(std::string_view text) { return shortened(text, kMaxReportedTextBytes); }
+
+std::string seconds_text(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", s);
+  return buf;
+}
+
+// A message that breaks the rules of the protocol rather than of its own layout: the connection
+// is closed with Error 3 instead of the message being dropped.
+class ProtocolViolation : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 GameObject* instantiate_template(Scene& scene, std::string_view name) {
   GameObject* source = scene.find_template(name);
@@ -257,6 +278,7 @@ void NetSession::receive() {
   }
   process_local_queues();
   check_handshake_timeouts();
+  check_stalled_messages();
 }
 
 void NetSession::flush() {
@@ -279,6 +301,30 @@ void NetSession::check_handshake_timeouts() {
   }
 }
 
+void NetSession::check_stalled_messages() {
+  const auto now = std::chrono::steady_clock::now();
+  const auto limit = std::chrono::duration<double>(options_.message_timeout_seconds);
+  for (auto& [id, c] : connections_) {
+    if (c.closed || !c.ready || !c.link->is_open()) continue;
+    if (c.link->buffered_bytes() == 0) {
+      c.inside_message = false;
+      continue;
+    }
+    // Part of a message is held back; the clock starts anew whenever a message got through.
+    if (!c.inside_message || c.messages != c.messages_at_check) {
+      c.inside_message = true;
+      c.messages_at_check = c.messages;
+      c.message_since = now;
+      continue;
+    }
+    if (now - c.message_since > limit) {
+      refuse(c, ErrorCode::BrokenFrame,
+             "a message was not finished within " + seconds_text(options_.message_timeout_seconds) + " s (" +
+                 std::to_string(c.link->buffered_bytes()) + " bytes of it arrived)");
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Link events
 
@@ -292,6 +338,7 @@ void NetSession::on_open(Connection& c) {
 }
 
 void NetSession::on_message(Connection& c, MessageType type, std::span<const uint8_t> body) {
+  ++c.messages;
   if (serving()) {
     handle_server_side(c, type, body);
   } else {
@@ -337,9 +384,9 @@ void NetSession::handle_server_side(Connection& c, MessageType type, std::span<c
         }
         return handle_request(c.id, body);
       case MessageType::Error: {
-        const ErrorMessage m = read_error(body);
-        console::info("net: connection " + std::to_string(c.id) + " reports: " + m.text);
-        c.link->close("the client reported: " + m.text);
+        const std::string text = reported_text(read_error(body).text);
+        console::info("net: connection " + std::to_string(c.id) + " reports: " + text);
+        c.link->close("the client reported: " + text);
         return;
       }
       default:
@@ -377,9 +424,9 @@ void NetSession::handle_client_side(Connection& c, MessageType type, std::span<c
         return;
       }
       case MessageType::Error: {
-        const ErrorMessage m = read_error(body);
-        console::warning("net: the server reports: " + m.text);
-        c.link->close(m.text.empty() ? std::string("the server reported an error") : m.text);
+        const std::string text = reported_text(read_error(body).text);
+        console::warning("net: the server reports: " + text);
+        c.link->close(text.empty() ? std::string("the server reported an error") : text);
         return;
       }
       case MessageType::Spawn:
@@ -398,6 +445,8 @@ void NetSession::handle_client_side(Connection& c, MessageType type, std::span<c
         return refuse(c, ErrorCode::ProtocolViolation,
                       "a server may not send " + str(message_type_name(type)) + " messages");
     }
+  } catch (const ProtocolViolation& e) {
+    refuse(c, ErrorCode::ProtocolViolation, e.what());
   } catch (const CodecError& e) {
     if (type == MessageType::Hello) {
       return refuse(c, ErrorCode::ProtocolViolation, std::string("malformed hello: ") + e.what());
@@ -589,10 +638,17 @@ void NetSession::send_state_deltas() {
     NetworkIdentity* id = o.identity.get();
     if (!id) continue;
     const auto& behaviours = id->behaviours();
-    size_t dirty = 0;
-    for (NetworkBehaviour* b : behaviours) dirty += (b->has_state() && b->dirty_mask() != 0) ? 1 : 0;
-    if (dirty == 0) continue;
-    if (anyone) {
+    const auto dirty_count = [&behaviours] {
+      size_t n = 0;
+      for (NetworkBehaviour* b : behaviours) n += (b->has_state() && b->dirty_mask() != 0) ? 1 : 0;
+      return n;
+    };
+    if (dirty_count() == 0) continue;
+    // A delta that does not encode loses only the fields that cannot be written; the others
+    // keep their dirty bits and go out in the second try.
+    for (int attempt = 0; anyone && attempt < 2; ++attempt) {
+      const size_t dirty = dirty_count();
+      if (dirty == 0) break;
       out_.clear();
       try {
         write_state_delta_header(out_, net_id);
@@ -607,11 +663,41 @@ void NetSession::send_state_deltas() {
           ++written;
         }
         send_to_ready(MessageType::StateDelta, out_.bytes());
+        break;
       } catch (const CodecError& e) {
+        if (attempt == 0) {
+          drop_unwritable_fields(*id);
+          continue;
+        }
         console::error("net: state of " + id->game_object().path() + " not sent: " + e.what());
       }
     }
     for (NetworkBehaviour* b : behaviours) b->clear_dirty();
+  }
+}
+
+void NetSession::drop_unwritable_fields(NetworkIdentity& id) {
+  Writer probe;
+  const auto& behaviours = id.behaviours();
+  for (size_t i = 0; i < behaviours.size(); ++i) {
+    NetworkBehaviour* b = behaviours[i];
+    if (!b->has_state()) continue;
+    const uint64_t dirty = b->dirty_mask();
+    uint64_t keep = dirty;
+    for (uint64_t m = dirty; m; m &= m - 1) {
+      const uint64_t bit = m & -m;
+      b->set_dirty_mask(bit);
+      probe.clear();
+      try {
+        b->serialize_state(probe, false);
+      } catch (const CodecError& e) {
+        keep &= ~bit;
+        console::error("net: field " + std::to_string(std::countr_zero(bit)) + " of component " +
+                       std::to_string(i) + " of " + id.game_object().path() +
+                       " not sent: " + e.what());
+      }
+    }
+    b->set_dirty_mask(keep);
   }
 }
 
@@ -674,6 +760,16 @@ void NetSession::handle_spawn(std::span<const uint8_t> body) {
   const SpawnMessage m = read_spawn(body);
   if (objects_.count(m.net_id)) {
     throw CodecError("object " + std::to_string(m.net_id) + " exists already");
+  }
+  // This client has one own player object; a server that sends another is not to be trusted
+  // (destroying an own player object ends the game).
+  if (m.local_player()) {
+    for (const auto& [net_id, o] : objects_) {
+      if (o.player && o.identity) {
+        throw ProtocolViolation("a second own player object (net id " + std::to_string(m.net_id) +
+                                "; net id " + std::to_string(net_id) + " is this client's)");
+      }
+    }
   }
   NetworkIdentity* id = nullptr;
   if (m.source == SpawnSource::Template) {
@@ -813,6 +909,11 @@ bool NetSession::send_call(CallKind kind, uint32_t net_id, uint8_t component_ind
 
   switch (kind) {
     case CallKind::Request: {
+      // A request may carry the password: its bytes do not stay in the reused buffer.
+      struct Wipe {
+        Writer& w;
+        ~Wipe() { w.wipe(); }
+      } wipe{out_};
       if (role_ == SessionRole::Host) {
         if (!local_client()) return refused("no client is active");
         append_frame(local_to_server_, MessageType::RequestCall, out_.bytes());

@@ -92,6 +92,9 @@ using SessionEventHandler = std::function<void(const SessionEvent& event)>;
 struct SessionOptions {
   // Time a peer has for the hello and ready exchange after the transport connected.
   double handshake_timeout_seconds = 10.0;
+  // After the handshake: time a peer has to finish a message it has begun sending. A stream that
+  // stalls inside a message longer than this is a broken frame (Error 2, closed).
+  double message_timeout_seconds = 10.0;
 };
 
 class NetSession final : public NetContext {
@@ -183,6 +186,11 @@ class NetSession final : public NetContext {
     bool ready = false;
     bool closed = false;  // the closed event was handled; removed after the drain
     std::chrono::steady_clock::time_point since;
+    // Whole messages received, and since when the stream has stood inside the same message.
+    uint64_t messages = 0;
+    uint64_t messages_at_check = 0;
+    bool inside_message = false;
+    std::chrono::steady_clock::time_point message_since;
   };
   class Events;  // LinkEvents of one connection
   friend class Events;
@@ -205,6 +213,8 @@ class NetSession final : public NetContext {
   void drop_connection_objects(ConnectionId id);
   void forget_dead_objects();
   void send_state_deltas();
+  // Clears, with a console line each, the dirty bits of fields whose value cannot be written.
+  void drop_unwritable_fields(NetworkIdentity& id);
   void handle_request(ConnectionId sender, std::span<const uint8_t> body);
 
   // Client side.
@@ -222,6 +232,7 @@ class NetSession final : public NetContext {
   void setup_identity(NetworkIdentity& id, uint32_t net_id, bool owned, bool local_player);
   void process_local_queues();
   void check_handshake_timeouts();
+  void check_stalled_messages();
   void emit(SessionEventKind kind, ConnectionId id, std::string reason);
   Connection* connection(ConnectionId id);
 

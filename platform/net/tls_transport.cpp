@@ -3,6 +3,9 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <string.h>
+
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -38,6 +41,25 @@ bool is_orderly_end(const asio::error_code& ec) {
          ec == asio::error::connection_reset;
 }
 
+// Zeroes and empties a buffer (its capacity stays).
+void wipe(std::vector<uint8_t>& buf) {
+  if (!buf.empty()) explicit_bzero(buf.data(), buf.size());
+  buf.clear();
+}
+
+// Appends bytes to an outgoing buffer. Requests carry the password, so a buffer that has to grow is
+// wiped before it goes back to the heap, and a written one before it is reused.
+void append_wiping(std::vector<uint8_t>& buf, std::span<const uint8_t> bytes) {
+  if (buf.capacity() - buf.size() < bytes.size()) {
+    std::vector<uint8_t> bigger;
+    bigger.reserve(std::max(buf.capacity() * 2, buf.size() + bytes.size()));
+    bigger.assign(buf.begin(), buf.end());
+    wipe(buf);
+    buf.swap(bigger);
+  }
+  buf.insert(buf.end(), bytes.begin(), bytes.end());
+}
+
 // Allows TLS 1.3 and nothing older.
 void restrict_to_tls13(asio::ssl::context& ctx) {
   SSL_CTX_set_min_proto_version(ctx.native_handle(), TLS1_3_VERSION);
@@ -70,6 +92,11 @@ class TlsLink final : public Link, public std::enable_shared_from_this<TlsLink> 
       : stream_(std::move(socket), ctx),
         timer_(stream_.get_executor()),
         resolver_(stream_.get_executor()) {}
+  // What never went out (a request, say) does not stay on the heap.
+  ~TlsLink() override {
+    wipe(pending_);
+    wipe(in_flight_);
+  }
 
   void start_client(const std::string& host, uint16_t port, double timeout) {
     set_peer_name(host + ":" + std::to_string(port));
@@ -224,7 +251,7 @@ class TlsLink final : public Link, public std::enable_shared_from_this<TlsLink> 
 
   void write_bytes(std::span<const uint8_t> bytes) override {
     if (gone_) return;
-    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    append_wiping(pending_, bytes);
     start_write();
   }
 
@@ -239,7 +266,7 @@ class TlsLink final : public Link, public std::enable_shared_from_this<TlsLink> 
 
   void on_written(const asio::error_code& ec) {
     writing_ = false;
-    in_flight_.clear();
+    wipe(in_flight_);
     if (gone_) return;
     if (ec) {
       fail("connection lost: " + ec.message());

@@ -1,6 +1,9 @@
 #include "platform/net/transport.h"
 
+#include <string.h>
+
 #include "platform/device/console.h"
+#include "platform/net/messages.h"
 
 namespace platform::net {
 
@@ -19,6 +22,8 @@ bool Link::send(MessageType type, std::span<const uint8_t> body) {
     return false;
   }
   write_bytes(frame_buf_);
+  // A request may carry the password: its framed copy does not stay behind in this buffer.
+  if (type == MessageType::RequestCall) explicit_bzero(frame_buf_.data(), frame_buf_.size());
   return true;
 }
 
@@ -60,6 +65,10 @@ void Link::drain(LinkEvents& events) {
     if (result == FrameDecoder::Result::Broken) {
       console::error("net: broken frame from " + peer_name_ + ": " + decoder_.error() +
                      "; closing the connection");
+      // The other end is told why (Error 2) before the connection closes.
+      Writer w;
+      write_error(w, {static_cast<uint16_t>(ErrorCode::BrokenFrame), "broken frame: " + decoder_.error()});
+      send(MessageType::Error, w.bytes());
       close("broken frame: " + decoder_.error());
     } else if (ended_ && decoder_.pending_bytes() > 0) {
       console::error("net: connection to " + peer_name_ + " ended inside a message (" +

@@ -53,7 +53,7 @@ class Link {
 
   // Reports, in order: open; every whole message received since the last drain; closed. A
   // broken frame or a stream cut off inside a message closes the link with a console line after
-  // the messages before it. Stops delivering messages as soon as the link is closed (also by a
+  // the messages before it; a broken frame is answered with Error 2 (broken frame) first. Stops delivering messages as soon as the link is closed (also by a
   // handler). A handler may send and close, but must not destroy the link.
   void drain(LinkEvents& events);
 

@@ -21,4 +21,8 @@ std::string utf16_to_utf8(std::u16string_view utf16);
 std::string ascii_upper(std::string_view text);
 std::string ascii_lower(std::string_view text);
 
+// The text as a log line or a record shows a long text: the first max_bytes bytes or fewer (never
+// half a character), then "... (N bytes)" with the whole size. A text that fits is kept as it is.
+std::string shortened(std::string_view text, size_t max_bytes);
+
 }  // namespace platform

@@ -3,8 +3,10 @@
 // TLS on loopback (or any transport a test gives it). It makes its own key and self-signed
 // certificate on first start, spawns one owned player object per ready client from a template
 // the game names, and lets a world script answer requests, send owner calls and broadcasts, spawn
-// and destroy objects and change replicated state. It records every request. It knows no game
-// rules: everything it does beyond that comes from the script.
+// and destroy objects and change replicated state. It records the latest requests (bounded, with
+// passwords masked). A request whose arguments do not read runs nothing. Slow work (hashing a
+// password) runs off the frame loop, and its answer goes out as soon as it is ready. It knows no
+// game rules: everything it does beyond that comes from the script.
 //
 //   localserver::LocalServer server({.port = 0, .player_template = "Player"});
 //   server.on_request(kHash, [](LocalServer& s, const Request& r) { ... s.send_owner_call(...); });
@@ -12,14 +14,19 @@
 //   if (!server.start(error)) ...;
 //   while (...) server.step();
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/loop/frame_loop.h"
@@ -46,7 +53,10 @@ struct Options {
 // $XDG_DATA_HOME/naval-localserver, else ~/.local/share/naval-localserver.
 std::string default_data_folder();
 
-// A request as it arrived, with its arguments when a decoder knows the call.
+// A request as it arrived, with its arguments when a decoder knows the call. Handlers get it
+// whole; once they return, its payload and secret arguments are wiped. The record (requests())
+// keeps a short copy: no payload, secret arguments as "***", texts cut to kRecordTextBytes bytes
+// and lists to kRecordListItems entries.
 struct Request {
   ConnectionId connection = 0;
   uint32_t net_id = 0;
@@ -57,16 +67,18 @@ struct Request {
   std::optional<std::vector<platform::net::NetValue>> args;  // decoded, when possible
   // A reader over the payload, for scripts that read the arguments themselves.
   platform::net::Reader reader() const { return platform::net::Reader(payload); }
+  // Who asked, on what, and which call: the request without its payload and arguments.
+  Request heading() const { return Request{connection, net_id, component_index, call_id, {}, name, std::nullopt}; }
 };
 
 struct DecodedCall {
-  std::string name;
+  std::string name;  // "" when the decoder does not know the call
   std::vector<platform::net::NetValue> args;
+  std::string error;  // why the payload does not read; "" when it does
+  uint64_t secret_args = 0;  // bit i: argument i is a secret (a password)
 };
-// Decodes the arguments of a request; nullopt when it does not know the call or the payload does
-// not read. The game's call table plugs in here.
-using RequestDecoder =
-    std::function<std::optional<DecodedCall>(uint16_t call_id, std::span<const uint8_t> payload)>;
+// Names a request and decodes its arguments; the game's call table plugs in here.
+using RequestDecoder = std::function<DecodedCall(uint16_t call_id, std::span<const uint8_t> payload)>;
 
 // A decoder from a table of call shapes (name and argument type words by call id).
 struct CallShape {
@@ -74,6 +86,11 @@ struct CallShape {
   std::vector<platform::net::TypeWord> args;
 };
 RequestDecoder decoder_from_table(std::map<uint16_t, CallShape> shapes);
+
+// Bounds of the request record.
+inline constexpr size_t kRecordRequests = 1024;
+inline constexpr size_t kRecordTextBytes = 256;
+inline constexpr size_t kRecordListItems = 32;
 
 class LocalServer {
  public:
@@ -95,7 +112,8 @@ class LocalServer {
   const std::string& ca_file() const { return ca_file_; }
   bool certificate_created() const { return certificate_created_; }
 
-  // One frame of dt seconds; run() steps in real time until stop is set (a signal flag).
+  // One frame of dt seconds; run() steps in real time until stop is set (a signal flag). Between
+  // frames, run() sends the answers of work done off the frame loop as soon as they are ready.
   void step(float dt = 1.0f / 60.0f);
   void run(const volatile std::sig_atomic_t& stop, float fps = 60.0f);
   // Tells every client that the server stops, closes their connections and gives the goodbyes
@@ -113,7 +131,8 @@ class LocalServer {
   void set_player_template(std::string name) { options_.player_template = std::move(name); }
   // Runs for requests with this call id, or with this call name (as the registry or the decoder
   // names it). A request without a handler is recorded and runs nothing here; the call registry
-  // still runs it when the game registered a body for it.
+  // still runs it when the game registered a body for it. A request whose payload the decoder
+  // cannot read, or whose call id nothing knows, runs nothing at all (one console line).
   void on_request(uint16_t call_id, RequestHandler handler);
   void on_request(std::string name, RequestHandler handler);
   // After a client is ready and its player (if any) was spawned; and after a client left.
@@ -134,14 +153,30 @@ class LocalServer {
   // Replicated state changes through the components' setters; the changes go out at the end of
   // the frame.
 
+  // ---- work off the frame loop ----
+  // What a piece of work leaves for the frame thread to do (send the answer, store the result).
+  using Completion = std::function<void(LocalServer&)>;
+  // Runs work on the server's worker thread (one thread, in the order given). Its completion runs
+  // on the frame thread: in the next frame's network-receive stage, or at once while run() waits
+  // between frames (then followed by a network send). Work must not touch the scene, the session
+  // or the script's state; it gets copies of what it needs.
+  void run_off_frame(std::function<Completion()> work);
+
   // ---- records ----
-  const std::vector<Request>& requests() const { return requests_; }
+  // The latest kRecordRequests requests, oldest first, in their short form (see Request).
+  const std::deque<Request>& requests() const { return requests_; }
   void clear_requests() { requests_.clear(); }
 
  private:
   void init();
   bool on_call(const platform::net::IncomingCall& call);
   void on_event(const platform::net::SessionEvent& event);
+  void record(const Request& r, uint64_t secret_args);
+  // Runs the completions that are ready; false when there were none.
+  bool run_completions();
+  // Waits until a completion is ready (true) or the deadline passes (false).
+  bool wait_for_completion(std::chrono::steady_clock::time_point deadline);
+  void work_loop();
 
   Options options_;
   platform::SystemClock clock_;
@@ -158,7 +193,16 @@ class LocalServer {
   ClientHandler on_ready_;
   std::function<void(LocalServer&, ConnectionId)> on_left_;
   RequestDecoder decoder_;
-  std::vector<Request> requests_;
+  std::deque<Request> requests_;
+
+  // The worker thread and what passes between it and the frame thread.
+  std::mutex work_mutex_;
+  std::condition_variable work_ready_;  // for the worker: a job, or the end
+  std::condition_variable done_ready_;  // for run(): a completion
+  std::deque<std::function<Completion()>> jobs_;
+  std::vector<Completion> done_;
+  bool stopping_ = false;
+  std::thread worker_;  // started by the first run_off_frame()
 };
 
 }  // namespace localserver

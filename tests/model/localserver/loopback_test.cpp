@@ -153,7 +153,13 @@ TEST_F(LoopbackCalls, EveryRequestArrivesDecodedAsSent) {
     EXPECT_EQ(got.name, rows[i].name);
     EXPECT_EQ(got.net_id, me.net_id());
     ASSERT_TRUE(got.args);
-    EXPECT_EQ(*got.args, rows[i].expected(s));
+    // The record keeps no password.
+    std::vector<NetValue> expected = rows[i].expected(s);
+    const model::CallSpec* call = model::find_call(got.call_id);
+    ASSERT_TRUE(call);
+    for (size_t a = 0; a < expected.size(); ++a)
+      if (localserver::is_secret(call->args[a])) expected[a] = NetValue(net::NetString("***"));
+    EXPECT_EQ(*got.args, expected);
   }
   EXPECT_EQ(console.count(platform::LogLevel::Error), 0u);
 }

@@ -49,6 +49,13 @@ class HostileServer : public ::testing::Test {
     send(MessageType::Hello, w);
     step(2);
   }
+  // After the handshake, with my ship (net id 5) spawned.
+  void with_my_ship() {
+    hello();
+    send(MessageType::Spawn, ship_spawn(5));
+    step(2);
+    ASSERT_TRUE(node->local_player());
+  }
   // A spawn of template "Ship" with its two fields (hull, name) as the state block of component 0.
   Writer ship_spawn(uint32_t net_id, std::string_view template_name = "Ship") {
     Writer w;
@@ -167,10 +174,7 @@ TEST_F(HostileServer, MalformedMessagesAreDroppedAndRunNothing) {
 
 TEST_F(HostileServer, ABrokenFrameEndsTheConnectionWithAnEvent) {
   ASSERT_TRUE(link);
-  hello();
-  send(MessageType::Spawn, ship_spawn(5));
-  step(2);
-  ASSERT_TRUE(node->local_player());
+  with_my_ship();
   ConsoleCapture console;
   const uint8_t oversized[] = {0x01, 0x00, 0x20, 0x00, 3};
   link->send_raw(oversized);
@@ -180,6 +184,38 @@ TEST_F(HostileServer, ABrokenFrameEndsTheConnectionWithAnEvent) {
   EXPECT_NE(node->events.back().reason.find("exceeds the limit"), std::string::npos);
   EXPECT_TRUE(node->ships().empty());
   EXPECT_TRUE(seen.closed);
+}
+
+TEST_F(HostileServer, ASecondOwnPlayerObjectIsAProtocolViolation) {
+  ASSERT_TRUE(link);
+  with_my_ship();
+  ConsoleCapture console;
+  send(MessageType::Spawn, ship_spawn(6));  // also flagged as this client's own player object
+  step(2);
+  ASSERT_TRUE(node->has_event(SessionEventKind::Disconnected));
+  EXPECT_NE(node->events.back().reason.find("a second own player object"), std::string::npos)
+      << node->events.back().reason;
+  ASSERT_FALSE(seen.messages.empty());
+  EXPECT_EQ(seen.messages.back().type, MessageType::Error);
+  EXPECT_EQ(read_error(seen.messages.back().body).code, static_cast<uint16_t>(ErrorCode::ProtocolViolation));
+  EXPECT_TRUE(seen.closed);
+  EXPECT_TRUE(node->ships().empty());
+}
+
+TEST_F(HostileServer, AnErrorTextIsCutBeforeItIsLoggedOrShown) {
+  ASSERT_TRUE(link);
+  hello();
+  ConsoleCapture console;
+  Writer w;  // written by hand: our own writer cuts error texts much shorter
+  w.write_u16(static_cast<uint16_t>(ErrorCode::ServerShutdown));
+  w.write_string(std::string(65000, 'e'));
+  send(MessageType::Error, w);
+  step(2);
+  ASSERT_TRUE(node->has_event(SessionEventKind::Disconnected));
+  const std::string& reason = node->events.back().reason;
+  EXPECT_EQ(reason, std::string(200, 'e') + "... (65000 bytes)");
+  ASSERT_FALSE(console.lines().empty());
+  for (const auto& line : console.lines()) EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 80);
 }
 
 TEST_F(HostileServer, HandshakeFaultsFailTheConnection) {

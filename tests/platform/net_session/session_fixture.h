@@ -90,7 +90,7 @@ struct Node {
   std::unique_ptr<NetSession> session;
   std::vector<SessionEvent> events;
 
-  Node(LoopbackHub& hub, SessionRole role, CallRegistry& calls) {
+  Node(LoopbackHub& hub, SessionRole role, CallRegistry& calls, SessionOptions options = {}) {
     GameObject& t = f.scene.create_template("Ship");
     t.add_component<NetworkIdentity>();
     t.add_component<Ship>();
@@ -98,7 +98,7 @@ struct Node {
     GameObject& manager = f.scene.create_object("Manager");
     manager.add_component<NetworkIdentity>().set_scene_id(kManagerSceneId);
     manager.add_component<Ship>();
-    session = std::make_unique<NetSession>(f.scene, role, std::make_unique<LoopbackTransport>(hub), calls);
+    session = std::make_unique<NetSession>(f.scene, role, std::make_unique<LoopbackTransport>(hub), calls, options);
     session->attach(f.loop);
     session->set_event_handler([this](const SessionEvent& e) { events.push_back(e); });
   }

@@ -121,6 +121,24 @@ TEST_F(SessionTest, SpawnsWithOwnerFlagsFullStateThenDeltasThenDestroy) {
   EXPECT_EQ(b.ships().size(), 1u);
 }
 
+TEST_F(SessionTest, AFieldThatCannotBeWrittenLeavesTheObjectsOtherChangesToGoOut) {
+  connect_clients(1);
+  Ship* at_server = players.begin()->second;
+  Ship* at_client = clients[0]->local_player();
+  ConsoleCapture console;
+  at_server->SetHull(7);
+  at_server->SetName(std::string(kMaxStringBytes + 1, 'x'));  // over the codec's limit
+  frames(3);
+  EXPECT_EQ(at_client->hull, 7);
+  EXPECT_EQ(at_client->name, NetString());
+  EXPECT_TRUE(console.contains_part("field 1 of component 0 of /Ship")) << console.lines().front().text;
+  // The field goes out again with its next change.
+  at_server->SetName(std::string("Kartal"));
+  frames(3);
+  EXPECT_EQ(at_client->name, NetString("Kartal"));
+  EXPECT_EQ(at_client->log, (std::vector<std::string>{"hull 0->7"}));
+}
+
 TEST_F(SessionTest, RequestsOwnerCallsAndBroadcastsReachTheirReceivers) {
   connect_clients(2);
   Node& a = *clients[0];
@@ -277,6 +295,60 @@ TEST(ServerSession, DropsAConnectionThatNeverSaysHello) {
   EXPECT_TRUE(console.contains_part("handshake timed out"));
   f.step(1, 0.01f);
   EXPECT_TRUE(server.connections().empty());
+}
+
+TEST(ServerSession, ClosesAConnectionThatStallsInsideAMessageWithError2) {
+  CallRegistry calls;
+  Ship::register_calls(calls);
+  LoopbackHub hub;
+  Node server(hub, SessionRole::Server, calls, SessionOptions{10.0, 0.3});
+  Ship* player = nullptr;
+  server.session->set_event_handler([&](const SessionEvent& e) {
+    if (e.kind == SessionEventKind::ClientReady) player = server.session->spawn("Ship", e.connection, true)->get_component<Ship>();
+  });
+  std::string error;
+  const uint16_t port = server.session->start_server("127.0.0.1", 0, error).value_or(0);
+  LoopbackTransport raw(hub);
+  auto link = raw.connect("127.0.0.1", port);
+  testing::LinkRecorder seen;
+  const auto step = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      server.f.step(1, 0.01f);
+      link->drain(seen);
+    }
+  };
+  Writer w;
+  write_hello(w, {kProtocolVersion});
+  link->send(MessageType::Hello, w.bytes());
+  link->send(MessageType::Ready, {});
+  step(2);
+  ASSERT_TRUE(player);
+
+  // A request in two pieces that arrive in time is taken.
+  std::vector<uint8_t> frame;
+  Writer args, call;
+  args.write_int32(4);
+  write_call(call, {player->net_id(), 0, call_id(signature_hash(Ship::kFire)), args.bytes()});
+  append_frame(frame, MessageType::RequestCall, call.bytes());
+  link->send_raw(std::span(frame).first(6));
+  step(3);
+  link->send_raw(std::span(frame).subspan(6));
+  step(2);
+  EXPECT_EQ(player->log, (std::vector<std::string>{"Fire 4 from 1"}));
+
+  // One that stops half-way is a broken frame once the time is up.
+  ConsoleCapture console;
+  link->send_raw(std::span(frame).first(6));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!seen.closed && std::chrono::steady_clock::now() < until) {
+    step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(seen.closed);
+  ASSERT_EQ(seen.messages.back().type, MessageType::Error);
+  EXPECT_EQ(read_error(seen.messages.back().body).code, static_cast<uint16_t>(ErrorCode::BrokenFrame));
+  EXPECT_TRUE(console.contains_part("a message was not finished within 0.3 s"));
+  EXPECT_EQ(player->log.size(), 1u);
 }
 
 TEST(HostSession, ItsOwnClientAndRemoteClientsShareTheServerObjects) {

@@ -8,6 +8,7 @@
 
 #include "platform/device/console.h"
 #include "platform/net/loopback_transport.h"
+#include "platform/net/messages.h"
 #include "platform/net/tls_cert.h"
 #include "platform/net/tls_transport.h"
 #include "tests/platform/net_session/link_recorder.h"
@@ -130,7 +131,12 @@ TEST_P(Links, BrokenStreamsCloseWithAConsoleLine) {
     EXPECT_TRUE(capture.contains_part(c.console_part));
     EXPECT_FALSE(p.at_server.reason.empty());
     if (!c.then_close) {
+      // The sender of a broken frame is told so before the connection closes.
       ASSERT_TRUE(p.pump([&] { return p.at_client.closed; }));
+      ASSERT_FALSE(p.at_client.messages.empty());
+      const auto& last = p.at_client.messages.back();
+      ASSERT_EQ(last.type, MessageType::Error);
+      EXPECT_EQ(read_error(last.body).code, static_cast<uint16_t>(ErrorCode::BrokenFrame));
     }
   }
 }

@@ -2,15 +2,25 @@
 
 #include "model/call_registration.h"
 #include "model/call_values.h"
+#include "platform/text/utf.h"
 
 namespace localserver {
 
+bool is_secret(const model::CallArgSpec& arg) {
+  return platform::ascii_lower(arg.name).find("sifre") != std::string::npos;
+}
+
 RequestDecoder game_request_decoder() {
-  return [](uint16_t call_id, std::span<const uint8_t> payload) -> std::optional<DecodedCall> {
-    std::string error;
-    auto decoded = model::decode_call(call_id, payload, error);
-    if (!decoded) return std::nullopt;
-    return DecodedCall{std::string(decoded->call->name), std::move(decoded->args)};
+  return [](uint16_t call_id, std::span<const uint8_t> payload) {
+    DecodedCall out;
+    const model::CallSpec* call = model::find_call(call_id);
+    if (!call) return out;
+    out.name = call->name;
+    for (size_t i = 0; i < call->args.size() && i < 64; ++i)
+      if (is_secret(call->args[i])) out.secret_args |= 1ull << i;
+    auto decoded = model::decode_call(call_id, payload, out.error);
+    if (decoded) out.args = std::move(decoded->args);
+    return out;
   };
 }
 

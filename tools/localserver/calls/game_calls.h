@@ -15,15 +15,18 @@
 #include <string_view>
 #include <vector>
 
+#include "model/call_catalogue.h"
 #include "platform/net/network_behaviour.h"
 #include "platform/net/value.h"
 #include "tools/localserver/local_server.h"
 
 namespace localserver {
 
-// Names every request of the game and decodes its arguments (nullopt for an unknown id or a
-// payload that does not read).
+// Names every request of the game and decodes its arguments; the error says why a payload does
+// not read, and every argument whose name mentions a password ("sifre") is marked secret.
 RequestDecoder game_request_decoder();
+// Whether an argument of the call table is a password.
+bool is_secret(const model::CallArgSpec& arg);
 
 // Registers the game's calls in the process's call table (so that game components on the server
 // run their server-side bodies) and plugs game_request_decoder() into the server.

@@ -105,32 +105,36 @@ Account* AccountStore::find_by_id(int32_t oyuncuId) {
   return nullptr;
 }
 
-std::string AccountStore::hash_password(std::string_view password, std::string_view salt_hex) const {
+std::string AccountStore::hash_password(std::string_view password, std::string_view salt_hex, int iterations) {
   const auto salt = from_hex(salt_hex);
   if (!salt) return {};
   unsigned char out[kHashBytes];
   if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt->data(),
-                        static_cast<int>(salt->size()), iterations_, EVP_sha256(), sizeof out, out) != 1)
+                        static_cast<int>(salt->size()), iterations, EVP_sha256(), sizeof out, out) != 1)
     return {};
   return to_hex(out, sizeof out);
 }
 
-Account* AccountStore::verify(std::string_view name, std::string_view password) {
-  Account* a = find_by_name(name);
-  if (!a) return nullptr;
-  const std::string h = hash_password(password, a->salt);
-  if (h.size() != a->hash.size() || h.empty()) return nullptr;
-  return CRYPTO_memcmp(h.data(), a->hash.data(), h.size()) == 0 ? a : nullptr;
-}
-
-void AccountStore::set_password(Account& account, std::string_view password) {
+PasswordHash AccountStore::hash_new_password(std::string_view password, int iterations) {
   unsigned char salt[kSaltBytes];
   RAND_bytes(salt, sizeof salt);
-  account.salt = to_hex(salt, sizeof salt);
-  account.hash = hash_password(password, account.salt);
+  PasswordHash h;
+  h.salt = to_hex(salt, sizeof salt);
+  h.hash = hash_password(password, h.salt, iterations);
+  return h;
 }
 
-Account& AccountStore::add(std::string name, std::string_view password, std::string mail, std::string kayitTarihi) {
+bool AccountStore::same_hash(std::string_view made, std::string_view stored) {
+  return !made.empty() && made.size() == stored.size() &&
+         CRYPTO_memcmp(made.data(), stored.data(), made.size()) == 0;
+}
+
+void AccountStore::set_password(Account& account, PasswordHash password) {
+  account.salt = std::move(password.salt);
+  account.hash = std::move(password.hash);
+}
+
+Account& AccountStore::add(std::string name, PasswordHash password, std::string mail, std::string kayitTarihi) {
   int32_t next_id = 1001;
   for (const Account& a : accounts_) next_id = std::max(next_id, a.oyuncuId + 1);
   Account acc;
@@ -138,7 +142,7 @@ Account& AccountStore::add(std::string name, std::string_view password, std::str
   acc.eposta = std::move(mail);
   acc.oyuncuId = next_id;
   acc.kayitTarihi = std::move(kayitTarihi);
-  set_password(acc, password);
+  set_password(acc, std::move(password));
   accounts_.push_back(std::move(acc));
   return accounts_.back();
 }

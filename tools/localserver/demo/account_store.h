@@ -39,9 +39,25 @@ struct Account {
   nlohmann::json data = nlohmann::json::object();
 };
 
+// A password's salted hash (hex), as an account keeps it.
+struct PasswordHash {
+  std::string salt;
+  std::string hash;
+};
+
 class AccountStore {
  public:
   static constexpr int kDefaultIterations = 60000;
+
+  // The hashing itself. It takes a while (tens of milliseconds) and touches no store, so it may
+  // run on another thread than the store's.
+  // The PBKDF2-HMAC-SHA256 hash of the password with the salt (hex in, hex out); empty when the
+  // salt is not hex.
+  static std::string hash_password(std::string_view password, std::string_view salt_hex, int iterations);
+  // A fresh salt and the hash of the password with it.
+  static PasswordHash hash_new_password(std::string_view password, int iterations);
+  // Whether a hash made by hash_password is the stored one (in constant time).
+  static bool same_hash(std::string_view made, std::string_view stored);
 
   // Reads the data file; false with the reason in error when it cannot be read or is malformed.
   bool load(const std::filesystem::path& file, std::string& error);
@@ -49,15 +65,10 @@ class AccountStore {
   Account* find_by_name(std::string_view name);  // user names compare without ASCII case
   Account* find_by_mail(std::string_view mail);  // so do e-mail addresses
   Account* find_by_id(int32_t oyuncuId);
-  // The account whose password this is, or nullptr (also for an unknown name).
-  Account* verify(std::string_view name, std::string_view password);
-  // A new account with a fresh salt; its id follows the highest one.
-  Account& add(std::string name, std::string_view password, std::string mail, std::string kayitTarihi);
-  void set_password(Account& account, std::string_view password);
+  // A new account with the given password hash; its id follows the highest one.
+  Account& add(std::string name, PasswordHash password, std::string mail, std::string kayitTarihi);
+  void set_password(Account& account, PasswordHash password);
 
-  // The PBKDF2-HMAC-SHA256 hash of the password with the salt (hex in, hex out); empty when the
-  // salt is not hex.
-  std::string hash_password(std::string_view password, std::string_view salt_hex) const;
   int iterations() const { return iterations_; }
   const std::vector<Account>& accounts() const { return accounts_; }
 

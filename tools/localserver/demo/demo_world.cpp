@@ -87,6 +87,13 @@ std::optional<std::string_view> World::option(std::string_view key) const {
 
 // ---- reading requests ----
 
+namespace {
+
+// A value as a request line shows it: a line, not the whole of a long text.
+std::string printed(const NetValue& v) { return platform::shortened(net::value_to_text(v), 200); }
+
+}  // namespace
+
 std::string arg_text(const Request& r, size_t i) {
   if (!r.args || i >= r.args->size()) return {};
   const auto* s = std::get_if<net::NetString>(&(*r.args)[i]);
@@ -112,8 +119,7 @@ void print_request(const Request& r) {
   const model::CallSpec* call = model::find_call(r.call_id);
   if (r.args && call) {
     for (size_t i = 0; i < r.args->size() && i < call->args.size(); ++i) {
-      const bool secret = platform::ascii_lower(call->args[i].name).find("sifre") != std::string::npos;
-      line += " " + (secret ? std::string("***") : net::value_to_text((*r.args)[i]));
+      line += " " + (is_secret(call->args[i]) ? std::string("***") : printed((*r.args)[i]));
     }
   }
   std::printf("%s\n", line.c_str());

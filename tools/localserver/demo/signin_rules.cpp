@@ -1,12 +1,23 @@
 // The demo world's sign-in: login (version "0.1v"), registration, password recovery, the name,
 // mail and password pages, the referrer binding and the exit request.
+//
+// Passwords are hashed off the frame loop (LocalServer::run_off_frame), one at a time per
+// connection, so a slow hash holds up no one else; the answer goes out when the hash is done.
+// Sign-in attempts are limited per connection: after kFreeFailures wrong ones in a row, each
+// further attempt is checked kRetryDelay after the last answer. A request that needs a hash while
+// one of its connection's is being made (or waits) is dropped with a console line: the client
+// sends one per press of a button.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/player.h"
+#include "platform/device/console.h"
 #include "platform/loop/wall_clock.h"
 #include "platform/store/credential_store.h"
 #include "platform/text/utf.h"
@@ -21,6 +32,31 @@ namespace {
 
 constexpr const char* kVersion = "0.1v";
 constexpr int kFleetIslands = 10;
+constexpr int kFreeFailures = 3;
+constexpr auto kRetryDelay = std::chrono::seconds(1);
+
+using Clock = std::chrono::steady_clock;
+
+// One connection's hashing: whether one of its passwords is being hashed (or waits for its
+// turn), and its wrong sign-ins in a row.
+struct Gate {
+  bool busy = false;
+  int failures = 0;
+  Clock::time_point next_check{};
+};
+
+// A sign-in that waits for its connection's retry delay.
+struct Attempt {
+  Request request;  // no payload, no password
+  std::string password;
+  Clock::time_point at;
+};
+
+struct SigninState {
+  std::map<ConnectionId, Gate> gates;
+  std::map<ConnectionId, Attempt> waiting;
+};
+using State = std::shared_ptr<SigninState>;
 
 std::string today() {
   const platform::CivilTime t = platform::to_civil(std::chrono::system_clock::now());
@@ -29,20 +65,60 @@ std::string today() {
   return buf;
 }
 
-void on_login(World& w, LocalServer& s, const Request& r) {
-  const std::string name = arg_text(r, 0);
-  std::string password = arg_text(r, 1);
-  if (arg_text(r, 2) != kVersion) {
-    w.reply(s, r, "VersionHatamesajiDon", {});
-    return;
+// A copy of a secret for work off the frame loop; the original is wiped.
+std::string take_secret(std::string& secret) {
+  std::string out = secret;
+  platform::wipe_secret(secret);
+  return out;
+}
+
+// What a later answer needs of a request: who asked, on which object, and its arguments but the
+// password (argument 1).
+Request answer_to(const Request& r) {
+  Request a = r.heading();
+  if (r.args) {
+    a.args.emplace();
+    for (size_t i = 0; i < r.args->size(); ++i) a.args->push_back(i == 1 ? text("") : (*r.args)[i]);
   }
-  Account* a = w.accounts.verify(name, password);
-  platform::wipe_secret(password);
+  return a;
+}
+
+// Takes the connection's turn to hash a password; false (and a console line) while it has one.
+bool take_turn(SigninState& state, LocalServer& s, const Request& r) {
+  std::erase_if(state.gates, [&s](const auto& g) { return !g.second.busy && !s.session().is_connection_ready(g.first); });
+  Gate& gate = state.gates[r.connection];
+  if (gate.busy) {
+    platform::console::warning("demo: " + r.name + " from connection " + std::to_string(r.connection) +
+                               " dropped: a password of that connection is being checked");
+    return false;
+  }
+  gate.busy = true;
+  return true;
+}
+
+// The turn is over; false when the connection has gone meanwhile.
+bool end_turn(SigninState& state, LocalServer& s, ConnectionId c) {
+  if (!s.session().is_connection_ready(c)) {
+    state.gates.erase(c);
+    return false;
+  }
+  state.gates[c].busy = false;
+  return true;
+}
+
+void finish_login(SigninState& state, World& w, LocalServer& s, const Request& r, int32_t id,
+                  const std::string& checked_hash) {
+  if (!end_turn(state, s, r.connection)) return;
+  Gate& gate = state.gates[r.connection];
+  Account* a = id ? w.accounts.find_by_id(id) : nullptr;
+  if (a && a->hash != checked_hash) a = nullptr;  // the password changed while it was checked
   if (!a) {
+    if (++gate.failures >= kFreeFailures) gate.next_check = Clock::now() + kRetryDelay;
     w.reply(s, r, "GirisYapildiVeriDonusu",
           {false, platform::Vec2{}, int32_t{0}, NetValue(net::NetArray<net::NetString>(std::vector<net::NetString>{})), false, false});
     return;
   }
+  gate.failures = 0;
   w.signed_in[r.connection] = a->oyuncuId;
   if (Player* p = w.player_of(s, r.connection)) {
     p->set_oyuncuadi(a->kullaniciAdi);
@@ -69,7 +145,59 @@ void on_login(World& w, LocalServer& s, const Request& r) {
   w.reply(s, r, "TargetSetOyuncuId", {a->oyuncuId});
 }
 
-void on_register(World& w, LocalServer& s, const Request& r) {
+// Hashes the attempt's password with its account's salt off the frame loop; the answer follows.
+void check_login(const State& state, World& w, LocalServer& s, Attempt attempt) {
+  if (!s.session().is_connection_ready(attempt.request.connection)) {
+    state->gates.erase(attempt.request.connection);
+    return;
+  }
+  struct Stored {
+    int32_t id = 0;
+    std::string salt, hash;
+  } stored;
+  if (const Account* a = w.accounts.find_by_name(arg_text(attempt.request, 0))) stored = {a->oyuncuId, a->salt, a->hash};
+  s.run_off_frame([state, world = w.shared_from_this(), request = std::move(attempt.request),
+                   password = take_secret(attempt.password), stored,
+                   iterations = w.accounts.iterations()]() mutable -> LocalServer::Completion {
+    const bool ok = stored.id != 0 &&
+                    AccountStore::same_hash(AccountStore::hash_password(password, stored.salt, iterations), stored.hash);
+    platform::wipe_secret(password);
+    return [state, world, request = std::move(request), id = ok ? stored.id : 0, hash = stored.hash](LocalServer& s) {
+      finish_login(*state, *world, s, request, id, hash);
+    };
+  });
+}
+
+void on_login(const State& state, World& w, LocalServer& s, const Request& r) {
+  if (arg_text(r, 2) != kVersion) {
+    w.reply(s, r, "VersionHatamesajiDon", {});
+    return;
+  }
+  if (!take_turn(*state, s, r)) return;
+  std::string password = arg_text(r, 1);
+  Attempt attempt{answer_to(r), take_secret(password), std::max(Clock::now(), state->gates[r.connection].next_check)};
+  if (attempt.at <= Clock::now()) {
+    check_login(state, w, s, std::move(attempt));
+  } else {
+    state->waiting[r.connection] = std::move(attempt);
+  }
+}
+
+// Sign-ins whose retry delay is over go to be checked.
+void check_waiting(const State& state, World& w, LocalServer& s) {
+  const auto now = Clock::now();
+  for (auto it = state->waiting.begin(); it != state->waiting.end();) {
+    if (it->second.at > now) {
+      ++it;
+      continue;
+    }
+    Attempt attempt = std::move(it->second);
+    it = state->waiting.erase(it);
+    check_login(state, w, s, std::move(attempt));
+  }
+}
+
+void on_register(const State& state, World& w, LocalServer& s, const Request& r) {
   std::string name = arg_text(r, 0);
   std::string password = arg_text(r, 1);
   std::string mail = arg_text(r, 2);
@@ -79,9 +207,29 @@ void on_register(World& w, LocalServer& s, const Request& r) {
   else if (platform::utf16_length(name) < 4 || platform::utf16_length(name) > 16) code = 3;
   else if (platform::utf16_length(password) < 5 || platform::utf16_length(password) > 20) code = 4;
   else if (w.accounts.find_by_mail(mail)) code = 5;
-  if (code == 1) w.accounts.add(name, password, mail, today());
-  platform::wipe_secret(password);
-  w.reply(s, r, "TargetKayitOl", {code, text(code == 1 ? name : std::string())});
+  if (code != 1) {
+    platform::wipe_secret(password);
+    w.reply(s, r, "TargetKayitOl", {code, text(std::string())});
+    return;
+  }
+  if (!take_turn(*state, s, r)) {
+    platform::wipe_secret(password);
+    return;
+  }
+  s.run_off_frame([state, world = w.shared_from_this(), request = answer_to(r), name, mail,
+                   password = take_secret(password), iterations = w.accounts.iterations()]() mutable {
+    PasswordHash hash = AccountStore::hash_new_password(password, iterations);
+    platform::wipe_secret(password);
+    return LocalServer::Completion([state, world, request, name, mail, hash](LocalServer& s) {
+      if (!end_turn(*state, s, request.connection)) return;
+      // Another registration may have taken the name or the mail meanwhile.
+      int32_t code = 1;
+      if (world->accounts.find_by_name(name)) code = 0;
+      else if (world->accounts.find_by_mail(mail)) code = 5;
+      if (code == 1) world->accounts.add(name, hash, mail, today());
+      world->reply(s, request, "TargetKayitOl", {code, text(code == 1 ? name : std::string())});
+    });
+  });
 }
 
 void on_nick(World& w, LocalServer& s, const Request& r) {
@@ -114,15 +262,32 @@ void on_mail(World& w, LocalServer& s, const Request& r) {
   w.reply(s, r, "TargetAyarlarMailDegistirmeOnayla", {text(answer)});
 }
 
-void on_password(World& w, LocalServer& s, const Request& r) {
+void on_password(const State& state, World& w, LocalServer& s, const Request& r) {
   Account* a = w.account_of(r.connection);
   std::string password = arg_text(r, 0);
   int32_t code = 1;
   if (!a || platform::ascii_lower(arg_text(r, 1)) != platform::ascii_lower(a->eposta)) code = 0;
   else if (platform::utf16_length(password) < 5 || platform::utf16_length(password) > 20) code = 2;
-  if (code == 1) w.accounts.set_password(*a, password);
-  platform::wipe_secret(password);
-  w.reply(s, r, "TargetAyarlarSifreDegistirme", {code});
+  if (code != 1) {
+    platform::wipe_secret(password);
+    w.reply(s, r, "TargetAyarlarSifreDegistirme", {code});
+    return;
+  }
+  if (!take_turn(*state, s, r)) {
+    platform::wipe_secret(password);
+    return;
+  }
+  s.run_off_frame([state, world = w.shared_from_this(), request = answer_to(r), password = take_secret(password),
+                   iterations = w.accounts.iterations()]() mutable {
+    PasswordHash hash = AccountStore::hash_new_password(password, iterations);
+    platform::wipe_secret(password);
+    return LocalServer::Completion([state, world, request, hash](LocalServer& s) {
+      if (!end_turn(*state, s, request.connection)) return;
+      Account* a = world->account_of(request.connection);  // still signed in
+      if (a) world->accounts.set_password(*a, hash);
+      world->reply(s, request, "TargetAyarlarSifreDegistirme", {int32_t{a ? 1 : 0}});
+    });
+  });
 }
 
 void on_referral(World& w, LocalServer& s, const Request& r) {
@@ -152,19 +317,24 @@ void on_exit(World& w, LocalServer& s, const Request& r) {
 }  // namespace
 
 void install_signin(World& w, LocalServer& s) {
-  w.handle(s, "KullaniciGiris", &on_login);
-  w.handle(s, "KayitOl", &on_register);
+  const State state = std::make_shared<SigninState>();
+  const auto with_state = [state](void (*rule)(const State&, World&, LocalServer&, const Request&)) {
+    return [state, rule](World& w, LocalServer& s, const Request& r) { rule(state, w, s, r); };
+  };
+  w.handle(s, "KullaniciGiris", with_state(&on_login));
+  w.handle(s, "KayitOl", with_state(&on_register));
   w.handle(s, "MailYollaSunucu", [](World& w, LocalServer& s, const Request& r) {
     w.reply(s, r, "TargetSifremiUnuttumSunucu", {});
   });
   w.handle(s, "AyarlarNickDegistirmeOnayla", &on_nick);
   w.handle(s, "AyarlarMailDegistirmeOnayla", &on_mail);
-  w.handle(s, "SifreDegistirmeIstegiSunucuyaYolla", &on_password);
+  w.handle(s, "SifreDegistirmeIstegiSunucuyaYolla", with_state(&on_password));
   w.handle(s, "ReferansBagla", &on_referral);
   w.handle(s, "OyuncuOyunuKapatmaDonusSunucuya", &on_exit);
   w.handle(s, "GetMACAddress", [](World&, LocalServer&, const Request&) {});
   // Sent at sign-in; the auction's part of the world answers it once it is built.
   w.handle(s, "CmdIhaleEnyuksekTeklifVereniGoster", [](World&, LocalServer&, const Request&) {});
+  s.loop().add_stage(platform::Stage::Update, [state, world = w.shared_from_this(), &s] { check_waiting(state, *world, s); });
 }
 
 }  // namespace localserver::demo
