@@ -1,7 +1,5 @@
 #include "platform/store/credential_store.h"
 
-#include <string.h>
-
 #ifdef NAVAL_HAVE_LIBSECRET
 #include "platform/store/libsecret_credential_store.h"
 #endif
@@ -15,13 +13,6 @@ std::unique_ptr<CredentialStore> make_credential_store(std::string_view service_
   (void)service_name;
 #endif
   return std::make_unique<NoCredentialStore>();
-}
-
-void wipe_secret(std::string& secret) {
-  // Clear the whole buffer, including characters beyond the size left by earlier contents.
-  secret.resize(secret.capacity());
-  explicit_bzero(secret.data(), secret.size());
-  secret.clear();
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/secret.h"  // wipe_secret, for the secrets this store hands out
+
 namespace platform {
 
 class CredentialStore {
@@ -40,8 +42,5 @@ class NoCredentialStore final : public CredentialStore {
 // The Secret Service backend when it is built in and reachable, else NoCredentialStore. The probe
 // never starts a bus (no autolaunch) and gives up after a short time-out.
 std::unique_ptr<CredentialStore> make_credential_store(std::string_view service_name);
-
-// Overwrites the characters of a string that held a secret, then empties it.
-void wipe_secret(std::string& secret);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
+#include "platform/text/secret.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input.h"
@@ -53,6 +54,7 @@ bool InputField::accepts(char32_t cp, std::string_view so_far) const {
 
 std::string InputField::filtered(std::string_view text) const {
   std::string out;
+  out.reserve(text.size() * 3);  // room for every byte as U+FFFD: no copy is left behind by growing
   size_t units = 0;
   for (size_t i = 0; i < text.size();) {
     size_t len = 1;
@@ -70,11 +72,24 @@ std::string InputField::filtered(std::string_view text) const {
 }
 
 void InputField::set(std::string_view text, bool notify) {
+  // The text may be a password: the old one is wiped from the field's buffer, and the working
+  // copies are wiped too.
   std::string t = filtered(text);
-  if (t == text_) return;
-  text_ = std::move(t);
-  show();
-  if (notify) on_value_changed.invoke(text_);
+  if (t != text_) {
+    wipe_secret(text_);
+    text_.assign(t);
+    show();
+    if (notify) raise(on_value_changed);
+  }
+  wipe_secret(t);
+}
+
+void InputField::raise(SceneEvent& event) {
+  HandlerArg arg;
+  arg.kind = HandlerArg::Kind::String;
+  arg.s = text_;
+  event.invoke(arg);
+  wipe_secret(arg.s);
 }
 
 void InputField::set_content_type(ContentType t) {
@@ -126,17 +141,20 @@ void InputField::on_select() {
 void InputField::on_deselect() {
   if (!focused_) return;
   focused_ = false;
-  on_end_edit.invoke(text_);
+  raise(on_end_edit);
 }
 
 void InputField::process_keyboard(const Input& input) {
   if (!focused_) return;
   const bool edits = input.backspaces() > 0 || !input.text().empty();
   if (edits) {
-    std::string t = text_;
+    std::string t;
+    t.reserve(text_.size() + input.text().size());
+    t = text_;
     for (int i = 0; i < input.backspaces(); ++i) pop_code_point(t);
     t += input.text();
     set(t, true);
+    wipe_secret(t);
   }
   if (input.key_down(Key::Tab)) {
     if (InputField* next = neighbour(input.key_held(Key::Shift))) next->activate();
@@ -144,7 +162,7 @@ void InputField::process_keyboard(const Input& input) {
   }
   if (input.key_down(Key::Return)) {
     deactivate();
-    on_submit.invoke(text_);
+    raise(on_submit);
   } else if (input.key_down(Key::Escape)) {
     deactivate();
   }
@@ -165,7 +183,7 @@ InputField* InputField::neighbour(bool backward) const {
 }
 
 void InputField::awake() {
-  text_ = filtered(text_);
+  set(text_, false);
   show();
 }
 
@@ -180,7 +198,7 @@ void InputField::on_disable() {
   focused_ = false;
   EventSystem* es = event_system();
   if (es && es->selected() == &game_object()) es->set_selected(nullptr);
-  if (was_focused) on_end_edit.invoke(text_);
+  if (was_focused) raise(on_end_edit);
 }
 
 void InputField::describe(Fields& f) {

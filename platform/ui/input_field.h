@@ -10,7 +10,8 @@
 // Content types: Standard; IntegerNumber (digits, and '-' only as the first character); Password
 // (any text, shown as '*'). character_limit (0 = none) counts UTF-16 code units. Texts set from
 // code go through the same filter and limit. set_text raises on_value_changed(text) when the text
-// changes; so does typing.
+// changes; so does typing. A text the field lets go of is wiped from its memory (zeroed), so that
+// a password field keeps no copy of a password it no longer shows.
 
 #include <array>
 #include <string>
@@ -71,6 +72,8 @@ class InputField : public ComponentOf<InputField, Selectable> {
   // the form's only one.
   InputField* neighbour(bool backward) const;
   void set(std::string_view text, bool notify);
+  // Invokes the event with the text, and wipes the copy it was handed.
+  void raise(SceneEvent& event);
   void show();
 
   std::string text_;
