@@ -196,6 +196,10 @@ class TlsLink final : public Link, public std::enable_shared_from_this<TlsLink> 
   void on_established() {
     established_ = true;
     timer_.cancel();
+    // Messages are small and each one matters now: no waiting to fill a segment (Nagle), which
+    // with the peer's delayed acknowledgement holds back a second reply by some 40 ms.
+    asio::error_code ignored;
+    stream_.lowest_layer().set_option(tcp::no_delay(true), ignored);
     deliver_open();
     start_read();
     start_write();

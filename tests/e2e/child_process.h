@@ -47,6 +47,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
 
   // The next line of its stdout (without the newline), or nullopt at the time-out or the end.
   std::optional<std::string> read_line(double timeout_seconds = 5.0) {
@@ -66,6 +67,16 @@ class ChildProcess {
       const ssize_t n = ::read(out_, chunk, sizeof chunk);
       if (n <= 0) return std::nullopt;
       buffer_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+
+  // Reads and drops what it has printed so far, without waiting (so that a chatty program never
+  // blocks on its output while a test is busy elsewhere).
+  void drop_output() {
+    buffer_.clear();
+    pollfd p{out_, POLLIN, 0};
+    char chunk[4096];
+    while (out_ >= 0 && ::poll(&p, 1, 0) > 0 && ::read(out_, chunk, sizeof chunk) > 0) {
     }
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/loop/scene_fixture.h"
+#include "tests/e2e/run_until.h"
 #include "platform/net/session.h"
 #include "tools/localserver/echo_world.h"
 #include "tools/localserver/scripted_object.h"
@@ -68,18 +69,5 @@ struct EchoClient {
   }
   void step() { f.step(1, 1.0f / 60.0f); }
 };
-
-// Calls step() until done() or the time-out (real time, with a short sleep between frames).
-inline bool run_until(const std::function<void()>& step, const std::function<bool()>& done,
-                      double timeout_seconds = 5.0) {
-  const auto until = std::chrono::steady_clock::now() +
-                     std::chrono::milliseconds(static_cast<int>(timeout_seconds * 1000));
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 }  // namespace e2e

@@ -29,6 +29,7 @@
 
 #include "platform/render/rect.h"
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/server_process.h"
 
 namespace e2e_client {
 
@@ -36,27 +37,7 @@ namespace e2e_client {
 inline constexpr const char* kDemoUser = "kaptan";
 inline constexpr const char* kDemoPassword = "denizci42";
 
-struct ServerProcess {
-  // `options` are the world's "--set KEY=VALUE" pairs.
-  explicit ServerProcess(const std::filesystem::path& folder, const std::vector<std::string>& options = {}) {
-    std::vector<std::string> argv = {NAVAL_LOCALSERVER_PATH, "--port", "0", "--data", (folder / "server").string()};
-    for (const std::string& o : options) argv.insert(argv.end(), {"--set", o});
-    process = std::make_unique<e2e::ChildProcess>(argv);
-    // Lines before these two (the network layer's own) are skipped.
-    for (int i = 0; i < 10 && (port == 0 || ca_file.empty()); ++i) {
-      std::optional<std::string> line = process->read_line(10);
-      if (!line) break;
-      const std::string listening = "listening on 127.0.0.1:", ca = "CA file: ";
-      if (line->rfind(listening, 0) == 0) port = std::atoi(line->c_str() + listening.size());
-      if (line->rfind(ca, 0) == 0) ca_file = line->substr(ca.size(), line->find(" (", ca.size()) - ca.size());
-    }
-  }
-  bool ok() const { return port > 0 && std::filesystem::exists(ca_file); }
-
-  std::unique_ptr<e2e::ChildProcess> process;
-  int port = 0;
-  std::string ca_file;
-};
+using e2e::ServerProcess;
 
 // One "report PATH active=A rect=X Y W H text=T" line of the client.
 struct Report {

@@ -43,6 +43,7 @@ struct Gate {
   bool busy = false;
   int failures = 0;
   Clock::time_point next_check{};
+  int dropped = 0;  // requests dropped during this turn
 };
 
 // A sign-in that waits for its connection's retry delay.
@@ -88,8 +89,10 @@ bool take_turn(SigninState& state, LocalServer& s, const Request& r) {
   std::erase_if(state.gates, [&s](const auto& g) { return !g.second.busy && !s.session().is_connection_ready(g.first); });
   Gate& gate = state.gates[r.connection];
   if (gate.busy) {
-    platform::console::warning("demo: " + r.name + " from connection " + std::to_string(r.connection) +
-                               " dropped: a password of that connection is being checked");
+    if (gate.dropped++ == 0) {
+      platform::console::warning("demo: " + r.name + " from connection " + std::to_string(r.connection) +
+                                 " dropped: a password of that connection is being checked (more are counted)");
+    }
     return false;
   }
   gate.busy = true;
@@ -102,7 +105,13 @@ bool end_turn(SigninState& state, LocalServer& s, ConnectionId c) {
     state.gates.erase(c);
     return false;
   }
-  state.gates[c].busy = false;
+  Gate& gate = state.gates[c];
+  if (gate.dropped > 1) {
+    platform::console::warning("demo: " + std::to_string(gate.dropped) + " requests from connection " +
+                               std::to_string(c) + " dropped while a password of it was checked");
+  }
+  gate.busy = false;
+  gate.dropped = 0;
   return true;
 }
 
