@@ -26,8 +26,9 @@
 // a frame reaches the clients before that frame's state changes.
 //
 // Outside input is never trusted: a malformed message is dropped with a console line; a broken
-// frame, a message this side never accepts, or a handshake violation closes the connection with a
-// console line and an event.
+// frame (also a message left unfinished past the message time-out), a message this side never
+// accepts, a handshake violation, or (client) a second own player object closes the connection
+// with a console line and an event.
 
 #include <chrono>
 #include <cstdint>
