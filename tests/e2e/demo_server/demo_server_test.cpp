@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -115,15 +116,37 @@ TEST_F(DemoServer, TheRequestRecordIsBoundedAndKeepsNoPassword) {
 
 // ---- naval-localserver ----
 
+// Whether this build (and so the server program beside it) has the address sanitiser.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 class DemoServerProcess : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(server.ok()); }
+  void SetUp() override {
+    // The sanitiser holds freed memory back (256 MB) to catch late uses; the server's memory is
+    // only what it keeps when it hands it back at once.
+    if (kAddressSanitizer) {
+      const char* given = std::getenv("ASAN_OPTIONS");
+      ::setenv("ASAN_OPTIONS", ((given ? std::string(given) + ":" : std::string()) + "quarantine_size_mb=0").c_str(), 1);
+    }
+    server = std::make_unique<e2e::ServerProcess>(folder.path());
+    ASSERT_TRUE(server->ok());
+  }
 
   std::unique_ptr<DemoClient> connect() {
     auto transport = std::make_unique<net::TlsTransport>();
     std::string error;
-    EXPECT_TRUE(transport->set_client_options({server.ca_file, 5.0}, error)) << error;
-    auto c = std::make_unique<DemoClient>(std::move(transport), "127.0.0.1", static_cast<uint16_t>(server.port));
+    EXPECT_TRUE(transport->set_client_options({server->ca_file, 5.0}, error)) << error;
+    auto c = std::make_unique<DemoClient>(std::move(transport), "127.0.0.1", static_cast<uint16_t>(server->port));
     EXPECT_TRUE(run({c.get()}, [&] { return c->player() != nullptr; }));
     return c;
   }
@@ -132,13 +155,13 @@ class DemoServerProcess : public ::testing::Test {
     return run_until(
         [&] {
           for (DemoClient* c : clients) c->step();
-          server.process->drop_output();
+          server->process->drop_output();
         },
         done, seconds);
   }
   // The server's resident memory in kB.
   long resident_kb() {
-    std::ifstream status("/proc/" + std::to_string(server.process->pid()) + "/status");
+    std::ifstream status("/proc/" + std::to_string(server->process->pid()) + "/status");
     std::string line;
     while (std::getline(status, line))
       if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
@@ -146,7 +169,7 @@ class DemoServerProcess : public ::testing::Test {
   }
 
   test_support::TempFolder folder{"naval-e2e-demo-server"};
-  e2e::ServerProcess server{folder.path()};
+  std::unique_ptr<e2e::ServerProcess> server;
 };
 
 TEST_F(DemoServerProcess, MemoryStaysBoundedUnderAThousandRequestsWithTheLongestTexts) {
