@@ -137,14 +137,11 @@ struct DemoWorld {
     run_until([&] { return client->gm().BenimGemim.get() != nullptr; });
   }
   ~DemoWorld() { client.reset(); }
-  // Frames of both, with a millisecond between them for what the server does off its frame loop
-  // (it hashes passwords on a thread of its own).
   bool run_until(const std::function<bool()>& done, int frames = 600) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
       server.step();
       client->ui.step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }

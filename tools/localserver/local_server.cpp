@@ -131,7 +131,10 @@ bool LocalServer::start(std::string& error) {
   return true;
 }
 
-void LocalServer::step(float dt) { loop_.step(dt); }
+void LocalServer::step(float dt) {
+  wait_for_work();
+  loop_.step(dt);
+}
 
 void LocalServer::run(const volatile std::sig_atomic_t& stop, float fps) {
   const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -163,13 +166,20 @@ void LocalServer::work_loop() {
     if (stopping_) return;
     std::function<Completion()> job = std::move(jobs_.front());
     jobs_.pop_front();
+    working_ = true;
     lock.unlock();
     Completion done = job();
     job = nullptr;  // what the job held goes here, off the frame thread
     lock.lock();
+    working_ = false;
     if (done) done_.push_back(std::move(done));
     done_ready_.notify_all();
   }
+}
+
+void LocalServer::wait_for_work() {
+  std::unique_lock lock(work_mutex_);
+  done_ready_.wait(lock, [this] { return jobs_.empty() && !working_; });
 }
 
 bool LocalServer::wait_for_completion(std::chrono::steady_clock::time_point deadline) {

@@ -112,8 +112,10 @@ class LocalServer {
   const std::string& ca_file() const { return ca_file_; }
   bool certificate_created() const { return certificate_created_; }
 
-  // One frame of dt seconds; run() steps in real time until stop is set (a signal flag). Between
-  // frames, run() sends the answers of work done off the frame loop as soon as they are ready.
+  // One frame of dt seconds. Work handed off the frame loop before it is waited for first, so
+  // that a caller stepping frames by hand (tests, tools) gets its answer in the next frame.
+  // run() steps in real time until stop is set (a signal flag), never waits for such work, and
+  // between frames sends its answers as soon as they are ready.
   void step(float dt = 1.0f / 60.0f);
   void run(const volatile std::sig_atomic_t& stop, float fps = 60.0f);
   // Tells every client that the server stops, closes their connections and gives the goodbyes
@@ -176,6 +178,8 @@ class LocalServer {
   bool run_completions();
   // Waits until a completion is ready (true) or the deadline passes (false).
   bool wait_for_completion(std::chrono::steady_clock::time_point deadline);
+  // Waits until the worker has nothing left to do.
+  void wait_for_work();
   void work_loop();
 
   Options options_;
@@ -201,6 +205,7 @@ class LocalServer {
   std::condition_variable done_ready_;  // for run(): a completion
   std::deque<std::function<Completion()>> jobs_;
   std::vector<Completion> done_;
+  bool working_ = false;  // the worker runs a job
   bool stopping_ = false;
   std::thread worker_;  // started by the first run_off_frame()
 };

@@ -48,7 +48,9 @@ void values_to_typed(const Row& row, round_trip::NetFixture& f, const round_trip
   ASSERT_EQ(encoded->call->id, row.id);
   size_t consumed = 0;
   EXPECT_EQ(f.receive(row.object(f), row.id, encoded->payload, &consumed), platform::net::DispatchResult::Ran);
-  if (row.flag != model::CallFlag::NoBody) EXPECT_EQ(consumed, encoded->payload.size()) << "the receiver's reads";
+  if (row.flag != model::CallFlag::NoBody) {
+    EXPECT_EQ(consumed, encoded->payload.size()) << "the receiver's reads";
+  }
   platform::net::Reader r(encoded->payload);
   const std::vector<NetValue> read = row.read(f, r);
   EXPECT_EQ(read, values) << text_of(read);
