@@ -23,7 +23,7 @@ using demo_server_test::DemoClient;
 using Clock = std::chrono::steady_clock;
 namespace net = platform::net;
 
-constexpr int kRounds = 21;
+constexpr int kRounds = 34;
 
 net::NetValue text(std::string s) { return net::NetValue(net::NetString(std::move(s))); }
 
@@ -75,8 +75,20 @@ int main() {
   const auto login = DemoClient::payload("KullaniciGiris", {text("kaptan"), text("denizci42"), text("0.1v")});
   const auto recovery = DemoClient::payload("MailYollaSunucu", {text("kaptan@ornek.org")});
   std::vector<double> signin, echo;
+  // Each request leaves at another point of the server's frame (a pause of 0 to 16 ms first), so
+  // that neither measure always waits the same part of a frame for the server to read it.
+  const auto pause = [&](int i) {
+    const auto until = Clock::now() + std::chrono::milliseconds(i * 7 % 17);
+    while (Clock::now() < until) {
+      client.step();
+      server.process->drop_output();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  };
   for (int i = 0; i < kRounds; ++i) {
+    pause(i);
     signin.push_back(round_trip(client, "KullaniciGiris", login, "GirisYapildiVeriDonusu", server));
+    pause(i + 5);
     echo.push_back(round_trip(client, "MailYollaSunucu", recovery, "TargetSifremiUnuttumSunucu", server));
     if (signin.back() < 0 || echo.back() < 0) {
       std::fprintf(stderr, "signin: the server did not answer\n");
