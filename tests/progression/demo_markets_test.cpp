@@ -5,35 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 
-#include "platform/net/loopback_transport.h"
 #include "platform/ui/image.h"
 #include "progression/black_market_offer.h"
 #include "progression_fixture.h"
-#include "signin/client_network.h"
-#include "tools/localserver/demo/demo_world.h"
-#include "tools/localserver/demo/demo_world_state.h"
-#include "tools/localserver/local_server.h"
+#include "tests/support/demo_world.h"
 
 namespace progression_test {
 namespace {
 
-namespace net = platform::net;
-
-struct Client : test_support::ShippedGame {
-  std::unique_ptr<game::ClientNetwork> network;
-  Client(net::LoopbackHub& hub, uint16_t port) : ShippedGame({.with_ship = false}) {
-    network = std::make_unique<game::ClientNetwork>(ui.scene(), ui.loop(), game->registry, NAVAL_ASSETS_DIR, services,
-                                                    game::ConnectionSettings{"127.0.0.1", port, ""},
-                                                    std::make_unique<net::LoopbackTransport>(hub));
-    network->start();
-  }
-  ~Client() { network.reset(); }
-  Player& me() { return *gm().my_player(); }
+// The shipped client with the black market's rows and the auction's labels at hand.
+struct MarketGame : test_support::ShippedGame {
+  explicit MarketGame(test_support::GameOptions o) : ShippedGame(std::move(o)) {}
   std::string last_log() { return gm().SeyirDefteriliste.empty() ? std::string() : gm().SeyirDefteriliste.front(); }
   platform::GameObject* offer_row(int32_t id) {
     platform::GameObject* list = menu().KaraborsaEsyalarPanel.get();
@@ -50,38 +34,13 @@ struct Client : test_support::ShippedGame {
                    std::to_string(item));
   }
 };
+using Client = test_support::DemoClient<MarketGame>;
 
-localserver::Options any_port() {
-  localserver::Options o;
-  o.port = 0;
-  return o;
-}
-
-struct DemoMarkets {
-  net::LoopbackHub hub;
-  localserver::LocalServer server{any_port(), std::make_unique<net::LoopbackTransport>(hub)};
-  std::unique_ptr<Client> client;
-
-  explicit DemoMarkets(const localserver::demo::WorldOptions& options = {}) {
-    std::string error;
-    EXPECT_TRUE(localserver::demo::install(server, localserver::demo::default_accounts_file(), options, error)) << error;
-    EXPECT_TRUE(server.start(error)) << error;
-    client = std::make_unique<Client>(hub, server.port());
-    EXPECT_TRUE(run_until([&] { return client->gm().my_player() != nullptr; }));
-  }
-  ~DemoMarkets() { client.reset(); }
-  bool run_until(const std::function<bool()>& done, float seconds = 10) {
-    for (int i = 0; i < int(seconds * 60); ++i) {
-      if (done()) return true;
-      server.step();
-      client->ui.step();
-    }
-    return done();
-  }
-  void run_for(float seconds) { run_until([] { return false; }, seconds); }
+struct DemoMarkets : test_support::DemoWorld<MarketGame> {
+  using DemoWorld::DemoWorld;
+  // Signed in once the sign-in's auction texts have arrived.
   bool sign_in(const char* name, const char* password) {
-    client->sign_in(name, password);
-    return run_until([&] { return client->gm().OyunaGirisYapildimi && client->highest(8) == "-"; });
+    return DemoWorld::sign_in(name, password) && run_until([&] { return client->highest(8) == "-"; });
   }
   // The notice text of the next purchase result.
   std::string buy(int32_t offer, int32_t adet) {
