@@ -6,6 +6,7 @@
 #include "progression/cannon_slot.h"
 #include "progression/cannons.h"
 #include "progression/counters.h"
+#include "progression/markets.h"
 #include "progression/shop.h"
 #include "ui/menu_manager.h"
 
@@ -74,6 +75,9 @@ void install(model::Installer& in) {
   in.sends<&Player::SunucuyaSatinAlmaIstegiYolla>();
   in.sends<&Player::CommandKaraBorsaYukle>();
   in.sends<&Player::CmdIhaleEnyuksekTeklifVereniGoster>();
+
+  // The black market, the auction, promotion codes and the referral reward.
+  install_markets(in);
 }
 
 }  // namespace progression

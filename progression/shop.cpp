@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
+#include "progression/black_market.h"
 #include "ui/feature_support.h"
 #include "ui/menu_manager.h"
 #include "ui/notices.h"
@@ -40,6 +41,7 @@ void show_all(const Entries& entries, bool on) {
 
 void KaraBorsaAc(MenuManager& mm) {
   if (Player* ship = model::my_ship()) ship->CommandKaraBorsaYukle();
+  relabel_offer_template(mm);
   mm.show_shop_tab(MenuManager::ShopTab::KaraBorsa);
 }
 

@@ -4,74 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "platform/net/loopback_transport.h"
 #include "quest_fixture.h"
-#include "signin/client_network.h"
-#include "tools/localserver/demo/demo_world.h"
-#include "tools/localserver/local_server.h"
+#include "tests/support/demo_world.h"
 
 namespace quests_test {
 namespace {
 
-namespace net = platform::net;
-
-// The shipped client, connected to the loopback network; my ship comes from the server.
-struct Client : QuestGame {
-  std::unique_ptr<game::ClientNetwork> network;
-  Client(net::LoopbackHub& hub, uint16_t port) : QuestGame({.with_ship = false}) {
-    network = std::make_unique<game::ClientNetwork>(ui.scene(), ui.loop(), game->registry, NAVAL_ASSETS_DIR, services,
-                                                    game::ConnectionSettings{"127.0.0.1", port, ""},
-                                                    std::make_unique<net::LoopbackTransport>(hub));
-    network->start();
-  }
-  ~Client() { network.reset(); }
-  Player& me() { return *gm().my_player(); }
-};
-
-localserver::Options any_port() {
-  localserver::Options o;
-  o.port = 0;
-  return o;
-}
-
-struct DemoWorld {
-  net::LoopbackHub hub;
-  localserver::LocalServer server{any_port(), std::make_unique<net::LoopbackTransport>(hub)};
-  std::unique_ptr<Client> client;
-
-  explicit DemoWorld(const std::map<std::string, std::string, std::less<>>& options) {
-    std::string error;
-    EXPECT_TRUE(localserver::demo::install(server, localserver::demo::default_accounts_file(), options, error)) << error;
-    EXPECT_TRUE(server.start(error)) << error;
-    client = std::make_unique<Client>(hub, server.port());
-    EXPECT_TRUE(run_until([&] { return client->gm().my_player() != nullptr; }));
-  }
-  ~DemoWorld() { client.reset(); }
-
-  // Steps both sides a frame at a time (1/60 s) until `done`, at most `seconds` of game time.
-  bool run_until(const std::function<bool()>& done, float seconds = 10) {
-    for (int i = 0; i < int(seconds * 60); ++i) {
-      if (done()) return true;
-      server.step();
-      client->ui.step();
-    }
-    return done();
-  }
-  void run_for(float seconds) { run_until([] { return false; }, seconds); }
-  int requests(std::string_view name) const {
-    int n = 0;
-    for (const auto& r : server.requests()) n += r.name == name;
-    return n;
-  }
-  bool sign_in(const char* name, const char* password) {
-    client->sign_in(name, password);
-    return run_until([&] { return client->gm().OyunaGirisYapildimi; });
-  }
-};
+using Client = test_support::DemoClient<QuestGame>;
+using DemoWorld = test_support::DemoWorld<QuestGame>;
 
 TEST(DemoQuests, ALevel6SignInShowsTheDayAndTheOffersAndQuest4IsFilledAndClaimed) {
   DemoWorld w({{"quests.progress_step_seconds", "1"}, {"quests.progress_step", "10"}});

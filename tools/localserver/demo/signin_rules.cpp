@@ -341,8 +341,6 @@ void install_signin(World& w, LocalServer& s) {
   w.handle(s, "ReferansBagla", &on_referral);
   w.handle(s, "OyuncuOyunuKapatmaDonusSunucuya", &on_exit);
   w.handle(s, "GetMACAddress", [](World&, LocalServer&, const Request&) {});
-  // Sent at sign-in; the auction's part of the world answers it once it is built.
-  w.handle(s, "CmdIhaleEnyuksekTeklifVereniGoster", [](World&, LocalServer&, const Request&) {});
   s.loop().add_stage(platform::Stage::Update, [state, world = w.shared_from_this(), &s] { check_waiting(state, *world, s); });
 }
 
