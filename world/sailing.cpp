@@ -132,6 +132,14 @@ void GemiHareketEttir(const on::Player::GemiHareketEttir& e) {
     if (GameManager* gm = GameManager::gm) gm->SayacIptalEt();
 }
 
+void HizKontrol(const on::Player::HizKontrol& e) {
+  if (!std::isfinite(e.newvalue) || e.newvalue < 0) {
+    platform::console::warning("HizKontrol: dropped a speed that is negative or not finite");
+    return;
+  }
+  if (platform::nav::PathFollower* f = e.self.follower()) f->speed = e.newvalue;
+}
+
 bool IsPointerOverUIObject(platform::Scene& scene) {
   platform::EventSystem* es = platform::EventSystem::find(scene);
   if (!es) return false;
