@@ -12,9 +12,11 @@
 
 namespace {
 
-// A placement from the server puts the ship there. After a spawn the ship sails on to the
-// destination its replicated target gave (applied just before, with the game's state block);
-// after a correction it sails on when it was sailing; a teleport stays.
+// A placement from the server puts the ship there. After a spawn or a teleport the ship sails on
+// to the destination its replicated target gave when that lies elsewhere (the target comes with
+// the game's state block, applied just before: a server that moves a ship somewhere and gives it
+// a new target in one frame sends both in one delta); after a correction it sails on when it was
+// sailing.
 void place(platform::Handle<platform::nav::PathFollower> follower, platform::GameObject& ship,
            platform::net::Placement kind, platform::Vec3 p) {
   platform::nav::PathFollower* f = follower.get();
@@ -23,9 +25,8 @@ void place(platform::Handle<platform::nav::PathFollower> follower, platform::Gam
     return;
   }
   const platform::Vec3 destination = f->destination();
-  const bool go_on = kind == platform::net::Placement::Spawn ? f->has_destination() && !(destination == p)
-                     : kind == platform::net::Placement::Correction ? f->moving()
-                                                                     : false;
+  const bool go_on = kind == platform::net::Placement::Correction ? f->moving()
+                                                                   : f->has_destination() && !(destination == p);
   f->teleport(p);
   if (go_on) f->set_destination(destination);
 }

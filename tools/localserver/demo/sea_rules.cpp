@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/player.h"
@@ -230,6 +231,7 @@ struct Bot {
 struct Bots {
   std::vector<Bot> bots;
   int spawned = 0;
+  int pending = 0;  // to put to sea in the next frame (the server spawns once it runs)
 };
 
 // A random open point of the bot's map.
@@ -274,7 +276,8 @@ int add_bots(World& w, LocalServer& s, Bots& all, int n) {
 }
 
 // Each bot picks a new open point of its map every few seconds and sails there.
-void steer_bots(LocalServer& s, Bots& all, float dt) {
+void steer_bots(World& w, LocalServer& s, Bots& all, float dt) {
+  if (all.pending > 0) add_bots(w, s, all, std::exchange(all.pending, 0));
   platform::nav::NavWorld& nav = platform::nav::NavWorld::of(s.scene());
   for (Bot& b : all.bots) {
     b.next_course -= dt;
@@ -336,7 +339,7 @@ void install_sea(World& w, LocalServer& s) {
   // Bots: at the start (sea.bots=N), on a scenario's "do bots N", steered every frame.
   if (const auto n = w.option("sea.bots")) {
     const auto count = platform::parse_int32(*n, false);
-    if (count && *count <= kMaxBots) add_bots(w, s, *bots, *count);
+    if (count && *count <= kMaxBots) bots->pending = *count;
     else platform::console::error("demo: sea.bots takes 0 to " + std::to_string(kMaxBots));
   }
   w.scenario_actions["bots"] = [bots](World& w, LocalServer& s, std::span<const std::string> words, std::string& error) {
@@ -345,7 +348,7 @@ void install_sea(World& w, LocalServer& s) {
     add_bots(w, s, *bots, *n);
     return true;
   };
-  s.loop().add_stage(platform::Stage::Update, [bots, &s] { steer_bots(s, *bots, s.scene().time().delta_time); });
+  s.loop().add_stage(platform::Stage::Update, [bots, &w, &s] { steer_bots(w, s, *bots, s.scene().time().delta_time); });
 
   // A scenario's "set" of target sails the ship; of hiz, changes its follower's speed too.
   w.after_field_set.push_back([](World&, LocalServer&, Player& p, std::string_view field) {
