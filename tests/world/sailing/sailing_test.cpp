@@ -13,6 +13,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/label.h"
 #include "tests/support/shipped_game.h"
+#include "tests/world/sailing/sea_game.h"
 #include "world/goto_grid.h"
 #include "world/map_jumps.h"
 #include "world/ship_presentation.h"
@@ -22,17 +23,8 @@ namespace {
 
 using platform::Vec2;
 using platform::Vec3;
-using test_support::ShippedGame;
 
-struct SeaGame : ShippedGame {
-  SeaGame() {
-    deliver("TargetSetOyuncuSeviye", {int32_t{1}});
-    login_reply(true, {-55.5f, 116.1f}, 1);
-    ui.step();
-  }
-  platform::nav::PathFollower& follower() { return *ship->follower(); }
-  std::string label(std::string_view path) { return ui.text(path); }
-};
+using sea_test::SeaGame;
 
 TEST(PortalStrips, TableOfEdges) {
   using world::StripCheck;
