@@ -2,8 +2,11 @@
 // ship's path follower becomes aiLerp, and the server's placements of the ship (its network
 // transform) go through that follower.
 
+#include <cmath>
+
 #include "model/game_manager.h"
 #include "model/player.h"
+#include "platform/device/console.h"
 #include "platform/nav/path_follower.h"
 #include "platform/net/network_transform.h"
 #include "platform/render/sprite_renderer.h"
@@ -63,6 +66,10 @@ platform::nav::PathFollower* Player::follower() const {
 }
 
 void Player::teleport(platform::Vec3 p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+    platform::console::warning("Player: dropped a place that is not finite");
+    return;
+  }
   if (platform::nav::PathFollower* f = follower()) f->teleport(p);
   else game_object().set_position(p);
 }

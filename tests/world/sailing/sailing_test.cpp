@@ -59,6 +59,10 @@ TEST(MoveOrder, DrivesMyFollowerAndSendsTheRequestWithoutWritingTarget) {
   g.ship->GemiHareketEttir(before, {std::numeric_limits<float>::quiet_NaN(), 0, 0});
   EXPECT_EQ(g.follower().searches(), searches);
   EXPECT_NEAR(g.follower().destination().x, -70, 1e-4f);
+  // Nor does a placement that is not finite (a sign-in or respawn place) move the ship.
+  const Vec3 at = g.ship->game_object().position();
+  g.ship->teleport({0, std::numeric_limits<float>::infinity(), 0});
+  EXPECT_EQ(g.ship->game_object().position(), at);
 }
 
 TEST(Countdown, FramesOfPointFourAndOneSecond) {

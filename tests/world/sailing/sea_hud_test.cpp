@@ -10,7 +10,9 @@
 
 #include "model/game_manager.h"
 #include "model/player.h"
+#include "platform/device/console.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
@@ -156,6 +158,59 @@ TEST(NamePlate, AShipNamedBeforeMyShipIsKnownGetsItsPlateOnceItIs) {
   EXPECT_EQ(plate(other), "Lodos");
 }
 
+// ---- the sprite by heading ----
+
+TEST(ShipSprite, TheFrameAndItsMirrorFollowTheHeadingQuadrantAndTheHealth) {
+  SeaGame g;
+  Player& other = g.other_ship("Yelken", {-50, 116});
+  platform::SpriteRenderer& body = *other.ship_sprite();
+  platform::GameObject& burning = *other.burning_animation();
+  const std::string up = "sprites/ships/ship_03_up.png", down = "sprites/ships/ship_03_down.png";
+  {
+    body.clear_sprite();  // a renderer without the template's stand-in frame
+    platform::ConsoleCapture log;
+    SeaGame::receive(other, [](Player& s) {
+      s.set_oyuncuKullanilanGemiId(3);
+      s.set_MaksCan(100);
+      s.set_Can(100);
+    });
+    g.ui.step();  // the first frame with a ship type: one of its two frames at random, unmirrored
+    EXPECT_TRUE(body.sprite() == up || body.sprite() == down) << body.sprite();
+    EXPECT_FALSE(body.flip_x());
+    EXPECT_TRUE(log.contains_part("spriteIndex: "));
+  }
+  struct Case {
+    int32_t yon;
+    const std::string& frame;
+    bool flip;
+  };
+  const Case cases[] = {{0, up, false}, {1, down, false}, {2, down, true}, {3, up, true}, {7, up, false}};
+  for (const Case& c : cases) {
+    other.follower()->YonId = c.yon;
+    g.ui.step();
+    EXPECT_EQ(body.sprite(), c.frame) << c.yon;
+    EXPECT_EQ(body.flip_x(), c.flip) << c.yon;
+  }
+  // At 30 of 100 the ship is wounded (30 is not above 30): lowered sails and the fire; 31 is not.
+  other.follower()->YonId = 0;
+  SeaGame::receive(other, [](Player& s) { s.set_Can(30); });
+  g.ui.step();
+  EXPECT_EQ(body.sprite(), "sprites/ships/ship_03_up_low.png");
+  EXPECT_TRUE(burning.active_self());
+  SeaGame::receive(other, [](Player& s) { s.set_Can(31); });
+  g.ui.step();
+  EXPECT_EQ(body.sprite(), up);
+  EXPECT_FALSE(burning.active_self());
+  // A ship type the lists do not hold sets no frame; the fire still follows the health.
+  SeaGame::receive(other, [](Player& s) {
+    s.set_oyuncuKullanilanGemiId(40);
+    s.set_Can(10);
+  });
+  g.ui.step();
+  EXPECT_EQ(body.sprite(), up);
+  EXPECT_TRUE(burning.active_self());
+}
+
 // ---- the minimap ----
 
 TEST(Minimap, APointOfThePictureIsASeaPointOfTheMapAndPastTheEdgesFurther) {
@@ -256,7 +311,9 @@ TEST(GoToFields, TypedCodesSendTheOrderAndRefusalsGiveANotice) {
     sent += c.sent;
     EXPECT_EQ(g.session.count("Sunucugemigezdir"), sent) << c.column << c.row;
     EXPECT_EQ(g.shown(kNotice), c.notice != nullptr) << c.column << c.row;
-    if (c.notice) EXPECT_EQ(g.notice_text(), g.t(c.notice));
+    if (c.notice) {
+      EXPECT_EQ(g.notice_text(), g.t(c.notice));
+    }
   }
   EXPECT_EQ(g.follower().destination(), (Vec3{0, 120, 0}));
   EXPECT_FALSE(g.gm().Cursor->active_self());  // no move mark for a go-to
