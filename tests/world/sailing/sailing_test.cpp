@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "model/maps.h"
 #include "model/player.h"
 #include "platform/nav/path_follower.h"
 #include "platform/scene/game_object.h"
@@ -118,8 +119,8 @@ TEST(Countdown, TeleportGatesAtLevelsSixAndEleven) {
       {11, {101, 102, 103, 7, 11}, {12, 14, 201}},
   };
   for (const Case& c : cases) {
-    for (int32_t h : c.allowed) EXPECT_TRUE(world::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
-    for (int32_t h : c.refused) EXPECT_FALSE(world::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
+    for (int32_t h : c.allowed) EXPECT_TRUE(model::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
+    for (int32_t h : c.refused) EXPECT_FALSE(model::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
   }
 }
 

@@ -127,14 +127,6 @@ void on_jump(World& w, LocalServer& s, const Request& r) {
   change_map(w, s, r, *p, strip->neighbour, arrive);
 }
 
-// The teleport stone's gates, as the client applies them.
-bool teleport_allowed(int32_t harita, int32_t seviye) {
-  if (harita == 101) return true;
-  if (harita == 102) return seviye >= 7;
-  if (harita == 103) return seviye >= 11;
-  return harita < 200 && seviye >= harita;
-}
-
 void enter_event_map(World& w, LocalServer& s, const Request& r, int32_t harita) {
   Player* p = w.player_of(s, r.connection);
   const Vec2* c = centre_of(harita);
@@ -165,7 +157,7 @@ void on_teleport(World& w, LocalServer& s, const Request& r) {
   Player* p = w.player_of(s, r.connection);
   const int32_t harita = arg_int(r, 0);
   const Vec2* c = centre_of(harita);
-  if (!a || !p || !c || !model::is_sailing_map(p->harita) || !teleport_allowed(harita, a->seviye) ||
+  if (!a || !p || !c || !model::is_sailing_map(p->harita) || !model::teleport_allowed(harita, a->seviye) ||
       stock(*a, "isinlanmaTasi") < 1) {
     w.reply(s, r, "HaritaAtlamaUyarisiGonder", {});
     return;
