@@ -338,7 +338,7 @@ void ScriptPlayer::report(const platform::GameObject& obj, const std::string& pa
   } else if (const auto* label = obj.get_component<platform::Label>()) {
     text = label->text();
   }
-  const platform::Vec3 at = obj->position();
+  const platform::Vec3 at = obj.position();
   std::printf("report %s active=%d rect=%.0f %.0f %.0f %.0f world=%.2f %.2f %.2f text=%s\n", path.c_str(),
               active ? 1 : 0, r.x, r.y, r.w, r.h, at.x, at.y, at.z, one_line(text).c_str());
   std::fflush(stdout);

@@ -75,10 +75,15 @@ struct LocalDemo {
     }
     return done();
   }
-  // Signs in through the login screen and runs until the sea shows.
+  // Signs in through the login screen, runs until the sea shows and closes the daily login page
+  // that a sign-in opens.
   bool sign_in(std::string_view name, std::string_view password) {
     client->sign_in(name, password);
-    return run_until([&] { return client->gm().OyunaGirisYapildimi; });
+    if (!run_until([&] { return client->gm().OyunaGirisYapildimi; })) return false;
+    const std::string page = "/QuestCanvas/GunlukGirisOduluSayfasi";
+    if (!run_until([&] { return client->shown(page); }, 60)) return true;
+    client->ui.click(page + "/Kapat");
+    return !client->shown(page);
   }
   // The server's Player of the signed-in client.
   Player* server_ship() {

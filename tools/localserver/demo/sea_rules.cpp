@@ -6,8 +6,8 @@
 //
 // Options: "exit_refused=1" answers every leave-map request with HaritadanCikisYapmaBasarisiz;
 // "sea.bots=N" (0 to 50) puts N bots to sea at the start.
-// Per-account values (accounts.json, key "sea"): "isikTilsimi" and "isinlanmaTasi", the stocks of
-// light talismans and teleport stones (3 each when absent), and "hiz", the sailing speed (5).
+// Per-account values (accounts.json): "sea"."hiz", the sailing speed (5 when absent); the light
+// talismans and teleport stones spent are the economy's counters ("sayaclar").
 // Scenario lines: "do bots N" puts N more bots to sea; "set SHIP target X,Y,Z" sails a ship there
 // and "set SHIP hiz V" changes its speed.
 
@@ -59,13 +59,20 @@ const Vec2* centre_of(int32_t harita) {
   return nullptr;
 }
 
+// The stocks of light talismans and teleport stones are the economy's counters of the account
+// ("sayaclar"), which the economy pushes after a sign-in and the shop adds to; 0 when missing.
+constexpr const char* kTalismans = "oyuncuIsikTilsimi";
+constexpr const char* kStones = "oyuncuIsinlanmaTasi";
 int32_t stock(const Account& a, const char* key) {
-  const auto sea = a.data.find("sea");
-  if (sea == a.data.end() || !sea->is_object()) return 3;
-  const auto v = sea->find(key);
-  return v != sea->end() && v->is_number_integer() ? v->get<int32_t>() : 3;
+  const auto counters = a.data.find("sayaclar");
+  if (counters == a.data.end() || !counters->is_object()) return 0;
+  const auto v = counters->find(key);
+  return v != counters->end() && v->is_number_integer() ? v->get<int32_t>() : 0;
 }
-void set_stock(Account& a, const char* key, int32_t n) { a.data["sea"][key] = n; }
+void set_stock(Account& a, const char* key, int32_t n) {
+  if (!a.data["sayaclar"].is_object()) a.data["sayaclar"] = nlohmann::json::object();
+  a.data["sayaclar"][key] = n;
+}
 
 // Puts the ship at p on map harita (place_object).
 void place_ship(Player& p, int32_t harita, Vec2 at) {
@@ -136,9 +143,9 @@ void enter_event_map(World& w, LocalServer& s, const Request& r, int32_t harita)
 void on_talisman(World& w, LocalServer& s, const Request& r) {
   Account* a = w.account_of(r.connection);
   Player* p = w.player_of(s, r.connection);
-  if (!a || !p || !model::is_sailing_map(p->harita) || stock(*a, "isikTilsimi") < 1) return;
-  set_stock(*a, "isikTilsimi", stock(*a, "isikTilsimi") - 1);
-  w.reply(s, r, "TargetSetOyuncuIsikTilsimi", {stock(*a, "isikTilsimi")});
+  if (!a || !p || !model::is_sailing_map(p->harita) || stock(*a, kTalismans) < 1) return;
+  set_stock(*a, kTalismans, stock(*a, kTalismans) - 1);
+  w.reply(s, r, "TargetSetOyuncuIsikTilsimi", {stock(*a, kTalismans)});
   enter_event_map(w, s, r, 201);
 }
 
@@ -158,12 +165,12 @@ void on_teleport(World& w, LocalServer& s, const Request& r) {
   const int32_t harita = arg_int(r, 0);
   const Vec2* c = centre_of(harita);
   if (!a || !p || !c || !model::is_sailing_map(p->harita) || !model::teleport_allowed(harita, a->seviye) ||
-      stock(*a, "isinlanmaTasi") < 1) {
+      stock(*a, kStones) < 1) {
     w.reply(s, r, "HaritaAtlamaUyarisiGonder", {});
     return;
   }
-  set_stock(*a, "isinlanmaTasi", stock(*a, "isinlanmaTasi") - 1);
-  w.reply(s, r, "TargetSetOyuncuIsinlanmaTasi", {stock(*a, "isinlanmaTasi")});
+  set_stock(*a, kStones, stock(*a, kStones) - 1);
+  w.reply(s, r, "TargetSetOyuncuIsinlanmaTasi", {stock(*a, kStones)});
   w.reply(s, r, "TargetSunucuIsinlanmaKullan", {});
   change_map(w, s, r, *p, harita, *c);
 }
@@ -323,8 +330,6 @@ void install_sea(World& w, LocalServer& s) {
       place_ship(*p, a.harita, a.konum);
       set_speed(*p, account_speed(a));
     }
-    w.reply(s, r, "TargetSetOyuncuIsikTilsimi", {stock(a, "isikTilsimi")});
-    w.reply(s, r, "TargetSetOyuncuIsinlanmaTasi", {stock(a, "isinlanmaTasi")});
     if (!bots->bots.empty()) push_bot_fleets(w, s, r, *bots);
   });
 
