@@ -40,6 +40,24 @@ std::string plate(Player& p) {
   return p.game_object().find("OyuncuRutbe/OyuncuAdi")->get_component<platform::Label>()->text();
 }
 
+// ---- the HUD ----
+
+TEST(SeaHud, EveryControlTakesThePressesOnItsMiddle) {
+  SeaGame g(2);
+  g.ship->teleport({1, 116.1f, 0});  // in a strip: the jump button shows
+  g.ui.step();
+  for (const std::string& path : {kJump, kMinimap, std::string("/SeaHudCanvas/DenizHud/MiniHaritaZoom"),
+                                   std::string("/SeaHudCanvas/DenizHud/BuyukHaritaButton"), kGoTo + "/Yatay",
+                                   kGoTo + "/Dikey", kGoTo + "/Git"}) {
+    const auto hits = g.ui.events().raycast_all(g.ui.center(path));
+    ASSERT_FALSE(hits.empty()) << path;
+    const platform::GameObject* top = hits.front().object;
+    const platform::GameObject& control = g.ui.at(path);
+    while (top && top != &control) top = top->parent();
+    EXPECT_EQ(top, &control) << path << " lies under " << hits.front().object->name();
+  }
+}
+
 // ---- portal strips ----
 
 TEST(StripCheck, ALevelTooLowGivesOneNoticePerFiveSecondsAndNoButton) {
