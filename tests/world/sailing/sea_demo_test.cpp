@@ -15,9 +15,11 @@
 #include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/nav/path_follower.h"
+#include "platform/net/network_identity.h"
+#include "platform/net/session.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/label.h"
-#include "tests/support/local_demo.h"
+#include "tests/support/demo_world.h"
 #include "tests/support/temp_folder.h"
 #include "tools/localserver/demo/scenario.h"
 #include "ui/menu_manager.h"
@@ -27,12 +29,13 @@ namespace {
 
 using platform::Vec2;
 using platform::Vec3;
-using test_support::LocalDemo;
+using SeaDemo = test_support::DemoWorld<test_support::ShippedGame>;
+using SeaClient = test_support::DemoClient<test_support::ShippedGame>;
 
 const std::string kGoTo = "/SeaHudCanvas/DenizHud/HedefeGit";
 
 // A ship of the client's scene by its object name (the player's name), or nullptr.
-Player* ship_named(test_support::ConnectedGame& c, std::string_view name) {
+Player* ship_named(SeaClient& c, std::string_view name) {
   for (platform::GameObject* root : c.ui.scene().roots())
     if (!root->destroyed() && root->name() == name)
       if (auto* p = root->get_component<Player>()) return p;
@@ -46,42 +49,60 @@ std::string plate(Player& p) {
 
 float distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Signs in through the login screen and closes the daily login page that a sign-in opens.
+bool sign_in(SeaDemo& demo, const char* name, const char* password) {
+  if (!demo.sign_in(name, password)) return false;
+  const std::string page = "/QuestCanvas/GunlukGirisOduluSayfasi";
+  if (!demo.run_until([&] { return demo.client->shown(page); }, 1)) return true;
+  demo.client->ui.click(page + "/Kapat");
+  return !demo.client->shown(page);
+}
+
+// The server's Player of the signed-in client.
+Player* server_ship(SeaDemo& demo) {
+  for (platform::GameObject* root : demo.server.scene().roots()) {
+    const auto* id = root->get_component<platform::net::NetworkIdentity>();
+    if (auto* p = root->get_component<Player>(); p && id && id->owner() && !root->destroyed()) return p;
+  }
+  return nullptr;
+}
+
 TEST(SeaDemo, ClientAndServerSailTheSamePathRoundTheIsland) {
-  LocalDemo demo;
-  ASSERT_TRUE(demo.sign_in("kaptan", "denizci42"));  // map 3, at (104.4, 276.4)
-  test_support::ConnectedGame& c = *demo.client;
+  SeaDemo demo;
+  ASSERT_TRUE(sign_in(demo, "kaptan", "denizci42"));  // map 3, at (104.4, 276.4)
+  SeaClient& c = *demo.client;
   // (140, 250) lies beyond map 3's big island: column 45, row "BP".
   c.retype(kGoTo + "/Yatay", "45");
   c.retype(kGoTo + "/Dikey", "BP");
   c.ui.click(kGoTo + "/Git");
-  platform::nav::PathFollower& mine = *c.me()->follower();
+  platform::nav::PathFollower& mine = *c.me().follower();
   ASSERT_TRUE(mine.moving());
   const uint32_t searches = mine.searches();
   const std::vector<Vec2> client_path = mine.path();
   ASSERT_GE(client_path.size(), 2u);  // round the island, not straight
-  ASSERT_TRUE(demo.run_until([&] { return demo.server_ship() && demo.server_ship()->follower()->moving(); }));
-  platform::nav::PathFollower& theirs = *demo.server_ship()->follower();
+  ASSERT_TRUE(demo.run_until([&] { return server_ship(demo) && server_ship(demo)->follower()->moving(); }));
+  platform::nav::PathFollower& theirs = *server_ship(demo)->follower();
   EXPECT_EQ(theirs.path(), client_path);
   // The server's target comes back to every client: the same cell, so no new search.
-  ASSERT_TRUE(demo.run_until([&] { return c.me()->target == Vec3{140, 250, 0}; }));
+  ASSERT_TRUE(demo.run_until([&] { return c.me().target == Vec3{140, 250, 0}; }));
   EXPECT_EQ(mine.searches(), searches);
   // Both sail it at the replicated speed and stand at the end together.
-  demo.step(120);
-  EXPECT_LT(distance(c.me()->game_object().position(), demo.server_ship()->game_object().position()), 0.3f);
-  ASSERT_TRUE(demo.run_until([&] { return !mine.moving() && !theirs.moving(); }, 60 * 20));
-  EXPECT_EQ(c.me()->game_object().position(), (Vec3{140, 250, 0}));
-  EXPECT_EQ(demo.server_ship()->game_object().position(), (Vec3{140, 250, 0}));
+  demo.run_for(2);
+  EXPECT_LT(distance(c.me().game_object().position(), server_ship(demo)->game_object().position()), 0.3f);
+  ASSERT_TRUE(demo.run_until([&] { return !mine.moving() && !theirs.moving(); }, 20));
+  EXPECT_EQ(c.me().game_object().position(), (Vec3{140, 250, 0}));
+  EXPECT_EQ(server_ship(demo)->game_object().position(), (Vec3{140, 250, 0}));
   EXPECT_EQ(mine.speed, 5);  // the account's hiz, through HizKontrol
 }
 
 TEST(SeaDemo, BotsSailAndTheirPlatesFollowTheEnemyAndAllyLists) {
-  LocalDemo demo(LocalDemo::WorldOptions{{"sea.bots", "4"}});
-  test_support::ConnectedGame& c = *demo.client;
+  SeaDemo demo(localserver::demo::WorldOptions{{"sea.bots", "4"}});
+  SeaClient& c = *demo.client;
   ASSERT_TRUE(demo.run_until([&] { return ship_named(c, "Mercan") != nullptr; }));
   // Before sign-in the lists are empty: every tag shows in the neutral colour.
   EXPECT_EQ(plate(*ship_named(c, "Poyraz")), "<sprite name=Rutbe4><color=#ffff00>[KRSN]</color>Poyraz");
-  ASSERT_TRUE(demo.sign_in("kaptan", "denizci42"));
-  ASSERT_TRUE(demo.run_until([&] { return !c.me()->DostFilolarKisaAdListesi.empty(); }));
+  ASSERT_TRUE(sign_in(demo, "kaptan", "denizci42"));
+  ASSERT_TRUE(demo.run_until([&] { return !c.me().DostFilolarKisaAdListesi.empty(); }));
   EXPECT_EQ(plate(*ship_named(c, "Poyraz")), "<sprite name=Rutbe4><color=#fc0303>[KRSN]</color>Poyraz");
   EXPECT_EQ(plate(*ship_named(c, "Yakamoz")), "<sprite name=Rutbe2><color=#86C67C>[DOST]</color>Yakamoz");
   EXPECT_EQ(plate(*ship_named(c, "Lodos")), "<sprite name=Rutbe7><color=#ffff00>[TCR]</color>Lodos");
@@ -90,7 +111,7 @@ TEST(SeaDemo, BotsSailAndTheirPlatesFollowTheEnemyAndAllyLists) {
   // They sail on the server's courses, and the client's copies keep up.
   Player& bot = *ship_named(c, "Poyraz");
   const Vec3 start = bot.game_object().position();
-  demo.step(60 * 8);
+  demo.run_for(8);
   EXPECT_GT(distance(bot.game_object().position(), start), 1.0f);
   Player* on_server = nullptr;
   for (platform::GameObject* root : demo.server.scene().roots())
@@ -100,20 +121,20 @@ TEST(SeaDemo, BotsSailAndTheirPlatesFollowTheEnemyAndAllyLists) {
 }
 
 TEST(SeaDemo, TheTeleportStoneSpendsAStoneAndChangesTheMap) {
-  LocalDemo demo;
-  ASSERT_TRUE(demo.sign_in("kaptan", "denizci42"));  // level 3, three stones
-  test_support::ConnectedGame& c = *demo.client;
-  ASSERT_TRUE(demo.run_until([&] { return c.me()->oyuncuIsinlanmaTasi == 3; }));
+  SeaDemo demo;
+  ASSERT_TRUE(sign_in(demo, "kaptan", "denizci42"));  // level 3, three stones
+  SeaClient& c = *demo.client;
+  ASSERT_TRUE(demo.run_until([&] { return c.me().oyuncuIsinlanmaTasi == 3; }));
   // The big map as the teleport-stone shortcut opens it.
   c.menu().BuyukHarita->set_active(true);
   c.menu().BuyukHarita->get_component<world::BuyukHaritaNasilAcildi>()->BuyukHaritaIsinlanmaIleAcildi = true;
   c.ui.click("/SeaHudCanvas/BuyukHarita/Harita101Button");
   EXPECT_TRUE(c.shown("/SeaHudCanvas/SayacObjesi"));
-  ASSERT_TRUE(demo.run_until([&] { return c.me()->harita == 101; }, 60 * 13));
+  ASSERT_TRUE(demo.run_until([&] { return c.me().harita == 101; }, 13));
   EXPECT_EQ(demo.requests("HaritalarArasiIsinlan"), 1);
   EXPECT_EQ(c.menu().WinMapText->text(), "SH-1");
-  EXPECT_EQ(c.me()->game_object().position(), (Vec3{-55.5f, 276.4f, 0}));
-  ASSERT_TRUE(demo.run_until([&] { return c.me()->oyuncuIsinlanmaTasi == 2; }));
+  EXPECT_EQ(c.me().game_object().position(), (Vec3{-55.5f, 276.4f, 0}));
+  ASSERT_TRUE(demo.run_until([&] { return c.me().oyuncuIsinlanmaTasi == 2; }));
 }
 
 // ---- scenario files ----
@@ -170,23 +191,29 @@ TEST(Scenario, SpawnsAShipSetsItsFieldsCallsTheClientAndWaitsForItsSignIn) {
                                     "broadcast GameManager SunucuBildirimleri 1 3\n"
                                     "wait 2\n"
                                     "do bots 1\n";
-  LocalDemo demo(LocalDemo::WorldOptions{{"scenario", (tmp / "sea.txt").string()}});
-  test_support::ConnectedGame& c = *demo.client;
-  demo.step(30);
+  SeaDemo demo(localserver::demo::WorldOptions{{"scenario", (tmp / "sea.txt").string()}});
+  SeaClient& c = *demo.client;
+  // Every broadcast and owner call that arrives, by call id.
+  std::vector<uint16_t> calls;
+  c.network->session().set_call_observer([&calls](const platform::net::IncomingCall& call) {
+    calls.push_back(call.call_id);
+    return false;  // the receivers run as usual
+  });
+  demo.run_for(0.5f);
   EXPECT_EQ(ship_named(c, "Gezgin"), nullptr);  // it waits for the sign-in
-  ASSERT_TRUE(demo.sign_in("kaptan", "denizci42"));
+  ASSERT_TRUE(sign_in(demo, "kaptan", "denizci42"));
   ASSERT_TRUE(demo.run_until([&] { return ship_named(c, "Gezgin") != nullptr; }));
   Player& gezgin = *ship_named(c, "Gezgin");
   EXPECT_EQ(plate(gezgin), "<sprite name=Rutbe3><color=#ffff00>[&lt;i&gt;]</color>Gezgin");
   ASSERT_TRUE(demo.run_until([&] { return c.gm().kordinatText->text() == "Gezgin (3) 110, 280"; }));
   const uint16_t bildirim = model::find_call("GameManager", "SunucuBildirimleri")->id;
-  ASSERT_TRUE(demo.run_until([&] { return std::count(c.calls.begin(), c.calls.end(), bildirim) == 1; }));
+  ASSERT_TRUE(demo.run_until([&] { return std::count(calls.begin(), calls.end(), bildirim) == 1; }));
   // It sails where the scenario said, at its speed, on every side.
   EXPECT_EQ(gezgin.follower()->speed, 8);
-  ASSERT_TRUE(demo.run_until([&] { return gezgin.game_object().position() == Vec3{116, 284, 0}; }, 60 * 5));
+  ASSERT_TRUE(demo.run_until([&] { return gezgin.game_object().position() == Vec3{116, 284, 0}; }, 5));
   // The wait, then the part's action.
   EXPECT_EQ(ship_named(c, "Poyraz"), nullptr);
-  ASSERT_TRUE(demo.run_until([&] { return ship_named(c, "Poyraz") != nullptr; }, 60 * 3));
+  ASSERT_TRUE(demo.run_until([&] { return ship_named(c, "Poyraz") != nullptr; }, 3));
 }
 
 }  // namespace
