@@ -42,6 +42,9 @@ std::string_view next_word(std::string_view& rest) {
   return word;
 }
 
+// How near wait-at's object must come to its point, in world units.
+constexpr float kNearEnough = 0.5f;
+
 bool parse_seconds(std::string_view text, double& out) {
   double v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -111,6 +114,18 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
       }
       s.path = std::string(rest);
       if (s.path.empty() || s.path.front() != '/') return fail(std::string(command) + " needs a path from a root (/...)");
+    } else if (command == "wait-at") {
+      s.kind = Kind::WaitAt;
+      double x = 0, y = 0;
+      const std::string_view wx = next_word(rest), wy = next_word(rest);
+      auto [ex, ecx] = std::from_chars(wx.data(), wx.data() + wx.size(), x);
+      auto [ey, ecy] = std::from_chars(wy.data(), wy.data() + wy.size(), y);
+      if (ecx != std::errc() || ex != wx.data() + wx.size() || ecy != std::errc() || ey != wy.data() + wy.size() ||
+          !std::isfinite(x) || !std::isfinite(y) || !parse_seconds(next_word(rest), s.seconds))
+        return fail("wait-at needs X Y SECONDS PATH");
+      s.x = static_cast<float>(x), s.y = static_cast<float>(y);
+      s.path = std::string(rest);
+      if (s.path.empty() || s.path.front() != '/') return fail("wait-at needs a path from a root (/...)");
     } else if (command == "quit") {
       s.kind = Kind::Quit;
       if (!rest.empty()) return fail("quit takes nothing");
@@ -161,6 +176,17 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
         return true;
       why = !seen ? "no object " + s.path + " within the time-out"
                   : s.path + (want ? " was not shown" : " was not hidden") + " within the time-out";
+      return false;
+    }
+    case Kind::WaitAt: {
+      if (run_for(s.seconds, [&] {
+            const platform::GameObject* o = scene_.find(s.path);
+            if (!o) return false;
+            const platform::Vec3 p = o->position();
+            return std::hypot(p.x - s.x, p.y - s.y) <= kNearEnough;
+          }))
+        return true;
+      why = s.path + " did not reach (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") within the time-out";
       return false;
     }
     case Kind::Screenshot:
@@ -312,8 +338,9 @@ void ScriptPlayer::report(const platform::GameObject& obj, const std::string& pa
   } else if (const auto* label = obj.get_component<platform::Label>()) {
     text = label->text();
   }
-  std::printf("report %s active=%d rect=%.0f %.0f %.0f %.0f text=%s\n", path.c_str(), active ? 1 : 0, r.x, r.y,
-              r.w, r.h, one_line(text).c_str());
+  const platform::Vec3 at = obj.position();
+  std::printf("report %s active=%d rect=%.0f %.0f %.0f %.0f world=%.2f %.2f %.2f text=%s\n", path.c_str(),
+              active ? 1 : 0, r.x, r.y, r.w, r.h, at.x, at.y, at.z, one_line(text).c_str());
   std::fflush(stdout);
 }
 

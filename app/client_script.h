@@ -10,10 +10,13 @@
 //   wait SECONDS                let the game run that long (real time, also headless)
 //   wait-active PATH [SECONDS]  run until the object is there and shown (default time-out 10 s)
 //   wait-inactive PATH [SECONDS] run until the object is hidden or gone
+//   wait-at X Y SECONDS PATH    run until the object stands within half a unit of the world
+//                               point (X, Y), at most SECONDS
 //   screenshot FILE             write the current frame to a PNG file
-//   report PATH                 print "report PATH active=0|1 rect=X Y W H text=TEXT" to stdout
-//                               (screen pixels, origin bottom left; a password field shows '*'),
-//                               or "report PATH missing"
+//   report PATH                 print "report PATH active=0|1 rect=X Y W H world=X Y Z text=TEXT"
+//                               to stdout (rect: screen pixels, origin bottom left; world: the
+//                               object's world position; a password field shows '*'), or
+//                               "report PATH missing"
 //   report-labels PATH          a report line for every label shown at or under PATH, in
 //                               hierarchy order (nothing when none is shown)
 //   run SECONDS                 let the game run that long on the client's own frame pacing (as
@@ -39,11 +42,12 @@ class SdlSceneRunner;
 namespace app {
 
 struct ScriptStep {
-  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, Screenshot, Report, ReportLabels, Run, Quit };
+  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, WaitAt, Screenshot, Report, ReportLabels, Run, Quit };
   Kind kind = Kind::Quit;
   std::string path;  // object path, or the file of a screenshot
   std::string text;  // what `type` types
   double seconds = 0;
+  float x = 0, y = 0;  // wait-at's point
   int line = 0;
 };
 

@@ -230,7 +230,8 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
   void describe(platform::Fields& f) override;
 
   // My ship's path follower (aiLerp) puts the ship at p now, dropping its path; without a
-  // follower the object is moved. For the placements at sign-in and respawn.
+  // follower the object is moved. For the placements at sign-in and respawn. A place that is not
+  // finite (the server's) is dropped with a console line.
   void teleport(platform::Vec3 p);
   // The follower (aiLerp), or nullptr.
   platform::nav::PathFollower* follower() const;

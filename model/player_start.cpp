@@ -2,8 +2,11 @@
 // ship's path follower becomes aiLerp, and the server's placements of the ship (its network
 // transform) go through that follower.
 
+#include <cmath>
+
 #include "model/game_manager.h"
 #include "model/player.h"
+#include "platform/device/console.h"
 #include "platform/nav/path_follower.h"
 #include "platform/net/network_transform.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,9 +15,11 @@
 
 namespace {
 
-// A placement from the server puts the ship there. After a spawn the ship sails on to the
-// destination its replicated target gave (applied just before, with the game's state block);
-// after a correction it sails on when it was sailing; a teleport stays.
+// A placement from the server puts the ship there. After a spawn or a teleport the ship sails on
+// to the destination its replicated target gave when that lies elsewhere (the target comes with
+// the game's state block, applied just before: a server that moves a ship somewhere and gives it
+// a new target in one frame sends both in one delta); after a correction it sails on when it was
+// sailing.
 void place(platform::Handle<platform::nav::PathFollower> follower, platform::GameObject& ship,
            platform::net::Placement kind, platform::Vec3 p) {
   platform::nav::PathFollower* f = follower.get();
@@ -23,9 +28,8 @@ void place(platform::Handle<platform::nav::PathFollower> follower, platform::Gam
     return;
   }
   const platform::Vec3 destination = f->destination();
-  const bool go_on = kind == platform::net::Placement::Spawn ? f->has_destination() && !(destination == p)
-                     : kind == platform::net::Placement::Correction ? f->moving()
-                                                                     : false;
+  const bool go_on = kind == platform::net::Placement::Correction ? f->moving()
+                                                                   : f->has_destination() && !(destination == p);
   f->teleport(p);
   if (go_on) f->set_destination(destination);
 }
@@ -62,6 +66,10 @@ platform::nav::PathFollower* Player::follower() const {
 }
 
 void Player::teleport(platform::Vec3 p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+    platform::console::warning("Player: dropped a place that is not finite");
+    return;
+  }
   if (platform::nav::PathFollower* f = follower()) f->teleport(p);
   else game_object().set_position(p);
 }

@@ -102,12 +102,14 @@ void select(Player& ship, GameManager& gm, GameObject& h) {
     gm.SaldiriDurdur();
     gm.hedefgemi = e;
     const Player* other = e->get_component<Player>();
-    if (MenuManager* mm = MenuManager::menuManager; mm && other)
-      if (auto* bar = mm->BenimSaldirdigimCanSlider ? mm->BenimSaldirdigimCanSlider->get_component<platform::ValueBar>()
-                                                    : nullptr) {
-        bar->set_max_value(static_cast<float>(other->MaksCan));
-        bar->set_value(static_cast<float>(other->Can));
-      }
+    MenuManager* mm = MenuManager::menuManager;
+    GameObject* bar_object = mm ? mm->BenimSaldirdigimCanSlider.get() : nullptr;
+    if (auto* bar = bar_object ? bar_object->get_component<platform::ValueBar>() : nullptr; bar && other) {
+      // The number view counts up to the target's maximum; the bar shows its health of it.
+      if (GameObject* view = bar_object->find(platform::ValueBar::kNumberViewPath))
+        if (auto* text = view->get_component<platform::ValueBarText>()) text->max_value = static_cast<float>(other->MaksCan);
+      bar->set_value(static_cast<float>(other->Can), static_cast<float>(other->MaksCan));
+    }
     if (GameObject* ring = e->find("OyuncuCanvas/Cember"))
       if (auto* g = ring->get_component<platform::Graphic>()) g->set_color({1, 0, 0, 1});
     show_ring(*e, true);
@@ -130,6 +132,14 @@ void GemiHareketEttir(const on::Player::GemiHareketEttir& e) {
   // The server's echo of my own order (or of a countdown's stop) is no new destination.
   if (changed && !ship.is_server_only() && model::is_my_ship(ship))
     if (GameManager* gm = GameManager::gm) gm->SayacIptalEt();
+}
+
+void HizKontrol(const on::Player::HizKontrol& e) {
+  if (!std::isfinite(e.newvalue) || e.newvalue < 0) {
+    platform::console::warning("HizKontrol: dropped a speed that is negative or not finite");
+    return;
+  }
+  if (platform::nav::PathFollower* f = e.self.follower()) f->speed = e.newvalue;
 }
 
 bool IsPointerOverUIObject(platform::Scene& scene) {

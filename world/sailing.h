@@ -23,6 +23,8 @@ class TowerRangeArea final : public platform::ComponentOf<TowerRangeArea> {};
 // The change handler of target: the follower's destination; on my ship on a client a new
 // destination also calls off a running map-transition countdown.
 void GemiHareketEttir(const on::Player::GemiHareketEttir& e);
+// The change handler of hiz: the ship's follower sails at the server's speed.
+void HizKontrol(const on::Player::HizKontrol& e);
 // The press handling of my ship (each frame, from the frame step).
 void OyuncuGitmekIstenilenYereTikla(const on::Player::OyuncuGitmekIstenilenYereTikla& e);
 

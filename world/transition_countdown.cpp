@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "model/maps.h"
 #include "model/player.h"
 #include "platform/nav/path_follower.h"
 #include "platform/scene/fields.h"
@@ -108,13 +109,6 @@ void SayacGeriSayma::SayacIptalEt() {
   if (Player* ship = model::my_ship()) ship->MiniMapKameraAyarla();
 }
 
-bool teleport_allowed(int32_t harita, int32_t seviye) {
-  if (harita == 101) return true;
-  if (harita == 102) return seviye >= 7;
-  if (harita == 103) return seviye >= 11;
-  return harita < 200 && seviye >= harita;
-}
-
 void BuyukHaritaNasilAcildi::describe(platform::Fields& f) {
   f.handler("OyuncuIsinlanmaTasiKullandiveHaritaSecti", &BuyukHaritaNasilAcildi::OyuncuIsinlanmaTasiKullandiveHaritaSecti);
 }
@@ -123,7 +117,7 @@ void BuyukHaritaNasilAcildi::OyuncuIsinlanmaTasiKullandiveHaritaSecti(int harita
   if (!BuyukHaritaIsinlanmaIleAcildi) return;
   const Player* ship = model::my_ship();
   if (!ship) return;
-  if (teleport_allowed(harita, ship->seviye)) {
+  if (model::teleport_allowed(harita, ship->seviye)) {
     if (GameManager* gm = GameManager::gm) gm->SayaciBaslat(3);
     game_object().set_active(false);
     TiklanilanHarita = harita;

@@ -44,9 +44,6 @@ class BuyukHaritaNasilAcildi final : public platform::ComponentOf<BuyukHaritaNas
   void describe(platform::Fields& f) override;
 };
 
-// Whether the teleport stone may take a player of level seviye to map harita.
-bool teleport_allowed(int32_t harita, int32_t seviye);
-
 // Hook and call bodies.
 void SayaciBaslat(const on::GameManager::SayaciBaslat& e);
 void SayacIptalEt(const on::GameManager::SayacIptalEt& e);

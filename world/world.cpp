@@ -10,6 +10,7 @@
 #include "world/drag_camera.h"
 #include "world/goto_grid.h"
 #include "world/map_jumps.h"
+#include "world/minimap_controls.h"
 #include "world/sailing.h"
 #include "world/ship_presentation.h"
 #include "world/transition_countdown.h"
@@ -41,6 +42,8 @@ void world::install(model::Installer& in) {
   in.component<SayacGeriSayma>("SayacGeriSayma");
   in.component<BuyukHaritaNasilAcildi>("BuyukHaritaNasilAcildi");
   in.component<TowerRangeArea>("TowerRangeArea");
+  in.component<MiniMapController1>("MiniMapController1");
+  in.component<MiniMapCameraControl>("MiniMapCameraControl");
 
   in.body(MiniMapKameraAyarla);
   in.body(SeviyeKacSpriteAcKapat);
@@ -48,6 +51,7 @@ void world::install(model::Installer& in) {
 
   // Sailing and map jumps.
   in.body(GemiHareketEttir);
+  in.body(HizKontrol);
   in.body(OyuncuGitmekIstenilenYereTikla);
   in.body(HaritaAtlamaPozisyonKontrol);
   in.body(TargetAtlamaIstegiSunucu);

@@ -13,6 +13,14 @@ FrameLoop::FrameLoop(Scene& scene, const WallClock& clock) : scene_(scene) {
 }
 
 FrameLoop::~FrameLoop() {
+  // A hook's function may own what removes its own hook when destroyed (a world that owns a
+  // runner): the hooks leave the lists before they are destroyed, so that removal finds none.
+  std::vector<std::unique_ptr<Hook>> doomed;
+  for (auto& list : hooks_) {
+    for (auto& h : list) doomed.push_back(std::move(h));
+    list.clear();
+  }
+  doomed.clear();
   scene_.set_time_source(nullptr);
   scene_.set_clock(nullptr);
 }

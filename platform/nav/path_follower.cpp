@@ -74,7 +74,8 @@ bool PathFollower::set_destination(Vec3 d) {
   return true;
 }
 
-void PathFollower::teleport(Vec3 p) {
+bool PathFollower::teleport(Vec3 p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
   game_object().set_position(p);
   path_.clear();
   next_ = 0;
@@ -83,6 +84,7 @@ void PathFollower::teleport(Vec3 p) {
   goal_grid_ = nullptr;
   goal_cell_ = -1;
   ++teleports_;
+  return true;
 }
 
 void PathFollower::stop() {

@@ -42,8 +42,9 @@ class PathFollower final : public ComponentOf<PathFollower> {
   Vec3 destination() const { return destination_; }
   // Whether a destination was ever given (or set by a teleport or a stop).
   bool has_destination() const { return has_destination_; }
-  // Puts the object at p now, clears the path and makes p the destination.
-  void teleport(Vec3 p);
+  // Puts the object at p now, clears the path and makes p the destination. A point that is not
+  // finite is refused (false).
+  bool teleport(Vec3 p);
   // Stops where the object stands: the destination becomes its position.
   void stop();
   // Whether waypoints are left.

@@ -149,7 +149,9 @@ void PhysicsWorld2D::add(Collider2D& c) {
   c.world_ = this;
   c.enable_order_ = next_order_++;
   b2BodyDef def;
-  def.type = b2_dynamicBody;  // contacts are only made where one body is dynamic
+  // Contacts are only made where one body is dynamic: a trigger's body is, the others are static
+  // (moved by hand), so the step solves nothing for the many shapes that only answer queries.
+  def.type = c.isTrigger ? b2_dynamicBody : b2_staticBody;
   def.allowSleep = false;
   def.gravityScale = 0;
   const Vec3 p = c.game_object().position();
@@ -170,6 +172,8 @@ void PhysicsWorld2D::remove(Collider2D& c) {
 }
 
 void PhysicsWorld2D::place(Collider2D& c) {
+  if (const b2BodyType type = c.isTrigger ? b2_dynamicBody : b2_staticBody; c.body_->GetType() != type)
+    c.body_->SetType(type);
   if (const Collider2D::ShapeKey key = c.shape_key(); !(key == c.made_)) {
     while (b2Fixture* f = c.body_->GetFixtureList()) c.body_->DestroyFixture(f);
     c.add_fixture(*c.body_);

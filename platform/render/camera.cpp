@@ -12,6 +12,7 @@ namespace platform {
 Camera* Camera::main(Scene& scene) { return RenderSystem::of(scene).main_camera(); }
 
 void Camera::set_screen_size(Vec2 pixels) {
+  if (target_size_.x > 0 && target_size_.y > 0) pixels = target_size_;
   screen_ = {std::max(1.0f, pixels.x), std::max(1.0f, pixels.y)};
 }
 
@@ -43,6 +44,7 @@ void Camera::describe(Fields& f) {
   f.number("orthographicSize", orthographic_size_);
   f.number("nearClip", near_clip_);
   f.color("background", background_);
+  f.vec2("targetSize", target_size_);
 }
 
 void Camera::on_enable() {

@@ -35,8 +35,11 @@ class Camera : public ComponentOf<Camera> {
   void set_background(const Color& c) { background_ = c; }
   float near_clip() const { return near_clip_; }
 
-  // Screen size in pixels; the RenderSystem keeps it in step with the window.
+  // Screen size in pixels; the RenderSystem keeps it in step with the window. A camera with a
+  // target size (scene field "targetSize", pixels) sees a picture of its own, such as a minimap's,
+  // and keeps that size instead.
   void set_screen_size(Vec2 pixels);
+  Vec2 target_size() const { return target_size_; }
   int pixel_width() const { return static_cast<int>(screen_.x); }
   int pixel_height() const { return static_cast<int>(screen_.y); }
   float aspect() const { return screen_.x / screen_.y; }
@@ -61,6 +64,7 @@ class Camera : public ComponentOf<Camera> {
   float near_clip_ = 0.3f;
   Color background_{0.1f, 0.2f, 0.35f, 1};
   Vec2 screen_{1600, 900};
+  Vec2 target_size_{};
   Handle<RenderSystem> system_;
   RegistrySlot slot_;
 };

@@ -60,6 +60,8 @@ void ValueBar::awake() {
       }
     }
   }
+  // A value set before the first activation reached no number view: show it again, to all.
+  shown_ = -1;
   show(fraction());
 }
 

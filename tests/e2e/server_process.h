@@ -34,9 +34,19 @@ struct ServerProcess {
   }
   bool ok() const { return port > 0 && std::filesystem::exists(ca_file); }
 
+  // Its request lines so far ("request NAME ARGS"); what it printed is kept in lines.
+  std::vector<std::string> requests() {
+    while (auto line = process->read_line(0.5)) lines.push_back(*line);
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+      if (l.rfind("request ", 0) == 0) out.push_back(l);
+    return out;
+  }
+
   std::unique_ptr<ChildProcess> process;
   int port = 0;
   std::string ca_file;
+  std::vector<std::string> lines;
 };
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 #include "tools/artgen/sprites.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -417,6 +418,23 @@ void add_world(std::vector<SpriteArt>& out) {
     Raster r(256, 256);
     island(r, {118, 128}, 96, 37, true);
     out.push_back(make("world/fleet_island.png", r, 64));
+  }
+  {  // The minimap's picture of a map (110 units square): open sea, and the two islands every map
+     // has where they lie (the big one 18 east and 14 south of the centre, the small one 24 west
+     // and 20 north), as the minimap camera sees them.
+    const int n = 128;
+    const float k = float(n) / 110.0f;
+    Raster r(n, n);
+    r.clear(rgb(0x1f5f8b));
+    auto at = [&](float x, float y) { return Point{float(n) / 2 + x * k, float(n) / 2 - y * k}; };
+    for (auto [x, y, radius] : {std::array<float, 3>{18, -14, 10.5f}, std::array<float, 3>{-24, 20, 3.5f}}) {
+      r.fill_ellipse(at(x, y), (radius + 1.2f) * k, (radius + 1.2f) * k, rgb(0x7fb3d5, 0.6f));
+      r.fill_ellipse(at(x, y), radius * k, radius * k, rgb(0xf0d9a0));
+      r.fill_ellipse(at(x, y), radius * k * 0.75f, radius * k * 0.75f, rgb(0x1e8449));
+    }
+    r.stroke_polyline({{1, 1}, {float(n) - 1, 1}, {float(n) - 1, float(n) - 1}, {1, float(n) - 1}}, 2,
+                      rgb(0x76d7c4, 0.8f), true);  // the map's edge, where its portal strips lie
+    out.push_back(make("world/minimap_sea.png", r, 64));
   }
   {  // A portal strip at a map's edge: a glowing band, stretched by the scene.
     Raster r(32, 128);

@@ -20,12 +20,13 @@ void on_signal(int) { g_stop = 1; }
 
 void usage(std::FILE* to) {
   std::fprintf(to,
-               "usage: naval-localserver [--port N] [--data FOLDER] [--world NAME] [--set KEY=VALUE]...\n"
+               "usage: naval-localserver [--port N] [--data FOLDER] [--world NAME] [--set KEY=VALUE]... [--scenario FILE]\n"
                "  --port N       port on 127.0.0.1 to listen on (default 7777; 0 picks a free one)\n"
                "  --data FOLDER  where the key and the certificate live\n"
                "                 (default $XDG_DATA_HOME/naval-localserver)\n"
                "  --world NAME   demo (default; tools/localserver/demo/README.md) or echo\n"
-               "  --set KEY=VALUE  an option of the world (the demo world's are in its README)\n");
+               "  --set KEY=VALUE  an option of the world (the demo world's are in its README)\n"
+               "  --scenario FILE  a scenario the demo world plays (the format is in its README)\n");
 }
 
 }  // namespace
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       world_options[pair.substr(0, eq)] = pair.substr(eq + 1);
+    } else if (arg == "--scenario" && has_value) {
+      world_options["scenario"] = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       usage(stdout);
       return 0;

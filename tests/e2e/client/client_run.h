@@ -39,7 +39,14 @@ inline constexpr const char* kDemoPassword = "denizci42";
 
 using e2e::ServerProcess;
 
-// One "report PATH active=A rect=X Y W H text=T" line of the client.
+// How many of the lines start with `start`.
+inline int count_starting(const std::vector<std::string>& lines, const std::string& start) {
+  int n = 0;
+  for (const auto& l : lines) n += l.rfind(start, 0) == 0;
+  return n;
+}
+
+// One "report PATH active=A rect=X Y W H world=X Y Z text=T" line of the client.
 struct Report {
   std::string path;
   bool active = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/loop/scene_fixture.h"
 
 namespace platform {
@@ -52,6 +54,23 @@ TEST(FrameLoopTest, RemovedHookStopsAndAHookMayRemoveItself) {
   f.step(2);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 3);
+}
+
+// What a hook owns may remove a hook when the loop destroys it: a runner owned by a world that
+// one hook keeps alive, removing its own hook (the demo world's scenario runner does so).
+TEST(FrameLoopTest, WhatAHookOwnsMayRemoveAHookWhenTheLoopGoes) {
+  struct Runner {
+    FrameLoop* loop = nullptr;
+    StageHookId hook = 0;
+    ~Runner() { loop->remove_stage(hook); }
+  };
+  auto f = std::make_unique<SceneFixture>();
+  auto runner = std::make_shared<Runner>();
+  runner->loop = &f->loop;
+  runner->hook = f->loop.add_stage(Stage::Update, [] {});
+  f->loop.add_stage(Stage::Input, [owned = std::move(runner)] {});
+  f->step();
+  f.reset();  // under the sanitisers a use of the half-destroyed lists shows here
 }
 
 TEST(FrameLoopTest, TimeAccumulatesScaledAndUnscaled) {

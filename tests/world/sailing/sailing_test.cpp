@@ -8,11 +8,13 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "model/maps.h"
 #include "model/player.h"
 #include "platform/nav/path_follower.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/label.h"
 #include "tests/support/shipped_game.h"
+#include "tests/world/sailing/sea_game.h"
 #include "world/goto_grid.h"
 #include "world/map_jumps.h"
 #include "world/ship_presentation.h"
@@ -22,17 +24,8 @@ namespace {
 
 using platform::Vec2;
 using platform::Vec3;
-using test_support::ShippedGame;
 
-struct SeaGame : ShippedGame {
-  SeaGame() {
-    deliver("TargetSetOyuncuSeviye", {int32_t{1}});
-    login_reply(true, {-55.5f, 116.1f}, 1);
-    ui.step();
-  }
-  platform::nav::PathFollower& follower() { return *ship->follower(); }
-  std::string label(std::string_view path) { return ui.text(path); }
-};
+using sea_test::SeaGame;
 
 TEST(PortalStrips, TableOfEdges) {
   using world::StripCheck;
@@ -67,6 +60,10 @@ TEST(MoveOrder, DrivesMyFollowerAndSendsTheRequestWithoutWritingTarget) {
   g.ship->GemiHareketEttir(before, {std::numeric_limits<float>::quiet_NaN(), 0, 0});
   EXPECT_EQ(g.follower().searches(), searches);
   EXPECT_NEAR(g.follower().destination().x, -70, 1e-4f);
+  // Nor does a placement that is not finite (a sign-in or respawn place) move the ship.
+  const Vec3 at = g.ship->game_object().position();
+  g.ship->teleport({0, std::numeric_limits<float>::infinity(), 0});
+  EXPECT_EQ(g.ship->game_object().position(), at);
 }
 
 TEST(Countdown, FramesOfPointFourAndOneSecond) {
@@ -122,8 +119,8 @@ TEST(Countdown, TeleportGatesAtLevelsSixAndEleven) {
       {11, {101, 102, 103, 7, 11}, {12, 14, 201}},
   };
   for (const Case& c : cases) {
-    for (int32_t h : c.allowed) EXPECT_TRUE(world::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
-    for (int32_t h : c.refused) EXPECT_FALSE(world::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
+    for (int32_t h : c.allowed) EXPECT_TRUE(model::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
+    for (int32_t h : c.refused) EXPECT_FALSE(model::teleport_allowed(h, c.seviye)) << h << " at " << c.seviye;
   }
 }
 

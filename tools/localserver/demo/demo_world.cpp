@@ -15,6 +15,7 @@
 #include "platform/text/utf.h"
 #include "tools/localserver/calls/game_calls.h"
 #include "tools/localserver/demo/demo_world_state.h"
+#include "tools/localserver/demo/scenario.h"
 
 namespace localserver::demo {
 
@@ -170,6 +171,10 @@ bool install(LocalServer& server, const std::filesystem::path& accounts_file, co
   install_events(*world, server);
 
   server.on_client_left([world](LocalServer&, ConnectionId c) { world->signed_in.erase(c); });
+
+  // A scenario file ("--scenario FILE") plays from the first frame on.
+  if (const auto file = world->option("scenario"))
+    if (!start_scenario(*world, server, std::string(*file), error)) return false;
   return true;
 }
 

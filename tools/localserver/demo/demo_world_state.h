@@ -18,11 +18,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/net/value.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/math.h"
 #include "tools/localserver/demo/account_store.h"
 #include "tools/localserver/local_server.h"
 
@@ -30,6 +33,8 @@ class GameManager;
 class Player;
 
 namespace localserver::demo {
+
+class ScenarioRunner;
 
 // The world's options: "--set key=value" on the command line (each part documents its keys).
 using WorldOptions = std::map<std::string, std::string, std::less<>>;
@@ -44,6 +49,18 @@ struct World : std::enable_shared_from_this<World> {
   GameObject* game_manager_object = nullptr;  // the networked scene object of GameManager
   // Run in order after a successful sign-in, before the login reply: each part pushes its values.
   std::vector<AfterLogin> after_login;
+
+  // ---- scenario files (scenario.h) ----
+  using ScenarioAction = std::function<bool(World&, LocalServer&, std::span<const std::string> words, std::string& error)>;
+  using AfterFieldSet = std::function<void(World&, LocalServer&, Player&, std::string_view field)>;
+  // "do NAME WORD..." lines: the actions the parts offer (false with the reason in error).
+  std::map<std::string, ScenarioAction, std::less<>> scenario_actions;
+  // Run after a "set" line changed a field of a ship (the sea part turns target into sailing).
+  std::vector<AfterFieldSet> after_field_set;
+  // Objects that scenario lines and the parts name (spawned objects, the sea part's bots).
+  std::map<std::string, platform::Handle<GameObject>, std::less<>> named;
+  // The scenario being played, if any.
+  std::unique_ptr<ScenarioRunner> scenario;
 
   Account* account_of(ConnectionId c);
   // The signed-in connections, in the order of their connection numbers.
@@ -72,6 +89,10 @@ platform::net::NetValue text(std::string s);
 
 // "request <name> <args>", with every argument whose name mentions a password masked.
 void print_request(const Request& r);
+
+// Puts a spawned object at `at` at once, as every client sees it: a ship's path follower, its
+// replicated place (a teleport) and, for a Player, its target (sea_rules.cpp).
+void place_object(GameObject& o, platform::Vec3 at);
 
 // The parts of the world (one file each, installed in this order).
 void install_signin(World& w, LocalServer& s);     // signin_rules.cpp

@@ -1,26 +1,36 @@
 // The demo world's part for the sea world: movement on the client's own path finding (the sea's
-// grids come from the client's scenes/world.json), the portal-strip rule with its arrival points,
-// the five countdown transitions with their stocks and level gates, the exit refusal on command
-// and the player position lookup.
+// grids come from the client's scenes/world.json) at the ship's replicated speed, the portal-strip
+// rule with its arrival points, the five countdown transitions with their stocks and level gates,
+// the exit refusal on command, the player position lookup, and bot ships that sail about with
+// names, ranks and fleet tags.
 //
-// Options: "exit_refused=1" answers every leave-map request with HaritadanCikisYapmaBasarisiz.
-// Per-account values (accounts.json, key "sea"): "isikTilsimi" and "isinlanmaTasi", the stocks of
-// light talismans and teleport stones (3 each when absent).
+// Options: "exit_refused=1" answers every leave-map request with HaritadanCikisYapmaBasarisiz;
+// "sea.bots=N" (0 to 50) puts N bots to sea at the start.
+// Per-account values (accounts.json): "sea"."hiz", the sailing speed (5 when absent); the light
+// talismans and teleport stones spent are the economy's counters ("sayaclar").
+// Scenario lines: "do bots N" puts N more bots to sea; "set SHIP target X,Y,Z" sails a ship there
+// and "set SHIP hiz V" changes its speed.
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/player.h"
 #include "model/maps.h"
 #include "model/portal_strips.h"
 #include "platform/device/console.h"
+#include "platform/net/network_identity.h"
 #include "platform/nav/nav_world.h"
 #include "platform/nav/path_follower.h"
 #include "platform/net/network_transform.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/text/parse.h"
 #include "tools/localserver/demo/demo_world_state.h"
 
 namespace localserver::demo {
@@ -28,6 +38,8 @@ namespace localserver::demo {
 namespace {
 
 using platform::Vec2;
+
+constexpr float kSpeed = 5;  // units per second: the sailing speed of a ship without its own
 
 struct MapCentre {
   int32_t harita;
@@ -47,22 +59,44 @@ const Vec2* centre_of(int32_t harita) {
   return nullptr;
 }
 
+// The stocks of light talismans and teleport stones are the economy's counters of the account
+// ("sayaclar"), which the economy pushes after a sign-in and the shop adds to; 0 when missing.
+constexpr const char* kTalismans = "oyuncuIsikTilsimi";
+constexpr const char* kStones = "oyuncuIsinlanmaTasi";
 int32_t stock(const Account& a, const char* key) {
-  const auto sea = a.data.find("sea");
-  if (sea == a.data.end() || !sea->is_object()) return 3;
-  const auto v = sea->find(key);
-  return v != sea->end() && v->is_number_integer() ? v->get<int32_t>() : 3;
+  const auto counters = a.data.find("sayaclar");
+  if (counters == a.data.end() || !counters->is_object()) return 0;
+  const auto v = counters->find(key);
+  return v != counters->end() && v->is_number_integer() ? v->get<int32_t>() : 0;
 }
-void set_stock(Account& a, const char* key, int32_t n) { a.data["sea"][key] = n; }
+void set_stock(Account& a, const char* key, int32_t n) {
+  if (!a.data["sayaclar"].is_object()) a.data["sayaclar"] = nlohmann::json::object();
+  a.data["sayaclar"][key] = n;
+}
 
-// Puts the ship at p on map harita: its follower, its replicated place (a teleport), its target.
+// Puts the ship at p on map harita (place_object).
 void place_ship(Player& p, int32_t harita, Vec2 at) {
   p.harita = harita;
-  const platform::Vec3 to{at.x, at.y, 0};
-  if (auto* f = p.follower()) f->teleport(to);
-  else p.game_object().set_position(to);
-  if (auto* t = p.game_object().get_component<platform::net::NetworkTransform>()) t->teleported();
+  place_object(p.game_object(), {at.x, at.y, 0});
+}
+
+float account_speed(const Account& a) {
+  const auto sea = a.data.find("sea");
+  if (sea != a.data.end() && sea->is_object())
+    if (const auto v = sea->find("hiz"); v != sea->end() && v->is_number() && v->get<float>() >= 0) return v->get<float>();
+  return kSpeed;
+}
+
+// The ship's replicated speed, and its follower's here on the server, where no change handler runs.
+void set_speed(Player& p, float hiz) {
+  p.set_hiz(hiz);
+  if (auto* f = p.follower()) f->speed = hiz;
+}
+
+// The ship sails to `to`: the replicated target every client follows, and the server's follower.
+void sail(Player& p, platform::Vec3 to) {
   p.set_target(to);
+  if (auto* f = p.follower()) f->set_destination(to);
 }
 
 void change_map(World& w, LocalServer& s, const Request& r, Player& p, int32_t harita, Vec2 at) {
@@ -76,8 +110,7 @@ void on_move(World& w, LocalServer& s, const Request& r) {
   if (!p || !w.account_of(r.connection) || !r.args || r.args->empty()) return;
   const auto* hit = std::get_if<platform::Vec3>(&(*r.args)[0]);
   if (!hit || !std::isfinite(hit->x) || !std::isfinite(hit->y) || !std::isfinite(hit->z)) return;
-  p->set_target(*hit);
-  if (auto* f = p->follower()) f->set_destination(*hit);
+  sail(*p, *hit);
 }
 
 // The first strip of the ship's map that holds it decides; the ship arrives just inside the
@@ -101,14 +134,6 @@ void on_jump(World& w, LocalServer& s, const Request& r) {
   change_map(w, s, r, *p, strip->neighbour, arrive);
 }
 
-// The teleport stone's gates, as the client applies them.
-bool teleport_allowed(int32_t harita, int32_t seviye) {
-  if (harita == 101) return true;
-  if (harita == 102) return seviye >= 7;
-  if (harita == 103) return seviye >= 11;
-  return harita < 200 && seviye >= harita;
-}
-
 void enter_event_map(World& w, LocalServer& s, const Request& r, int32_t harita) {
   Player* p = w.player_of(s, r.connection);
   const Vec2* c = centre_of(harita);
@@ -118,9 +143,9 @@ void enter_event_map(World& w, LocalServer& s, const Request& r, int32_t harita)
 void on_talisman(World& w, LocalServer& s, const Request& r) {
   Account* a = w.account_of(r.connection);
   Player* p = w.player_of(s, r.connection);
-  if (!a || !p || !model::is_sailing_map(p->harita) || stock(*a, "isikTilsimi") < 1) return;
-  set_stock(*a, "isikTilsimi", stock(*a, "isikTilsimi") - 1);
-  w.reply(s, r, "TargetSetOyuncuIsikTilsimi", {stock(*a, "isikTilsimi")});
+  if (!a || !p || !model::is_sailing_map(p->harita) || stock(*a, kTalismans) < 1) return;
+  set_stock(*a, kTalismans, stock(*a, kTalismans) - 1);
+  w.reply(s, r, "TargetSetOyuncuIsikTilsimi", {stock(*a, kTalismans)});
   enter_event_map(w, s, r, 201);
 }
 
@@ -139,13 +164,13 @@ void on_teleport(World& w, LocalServer& s, const Request& r) {
   Player* p = w.player_of(s, r.connection);
   const int32_t harita = arg_int(r, 0);
   const Vec2* c = centre_of(harita);
-  if (!a || !p || !c || !model::is_sailing_map(p->harita) || !teleport_allowed(harita, a->seviye) ||
-      stock(*a, "isinlanmaTasi") < 1) {
+  if (!a || !p || !c || !model::is_sailing_map(p->harita) || !model::teleport_allowed(harita, a->seviye) ||
+      stock(*a, kStones) < 1) {
     w.reply(s, r, "HaritaAtlamaUyarisiGonder", {});
     return;
   }
-  set_stock(*a, "isinlanmaTasi", stock(*a, "isinlanmaTasi") - 1);
-  w.reply(s, r, "TargetSetOyuncuIsinlanmaTasi", {stock(*a, "isinlanmaTasi")});
+  set_stock(*a, kStones, stock(*a, kStones) - 1);
+  w.reply(s, r, "TargetSetOyuncuIsinlanmaTasi", {stock(*a, kStones)});
   w.reply(s, r, "TargetSunucuIsinlanmaKullan", {});
   change_map(w, s, r, *p, harita, *c);
 }
@@ -166,6 +191,117 @@ void on_lookup(World& w, LocalServer& s, const Request& r) {
   w.reply(s, r, "SetOyuncuKonum", {text(answer)});
 }
 
+
+// ---- bots ----
+
+// A small deterministic generator, so that a bot's course is the same on every run.
+struct Lcg {
+  uint32_t state;
+  float next() {  // 0..1
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+};
+
+struct BotLook {
+  const char* name;
+  const char* rank;
+  const char* tag;  // "": no fleet
+};
+// Names, ranks and fleet tags in turn; "KRSN" is the enemy of every signed-in player, "DOST" the
+// ally, "TCR" neither.
+constexpr BotLook kBotLooks[] = {
+    {"Poyraz", "Rutbe4", "KRSN"},  {"Yakamoz", "Rutbe2", "DOST"}, {"Lodos", "Rutbe7", "TCR"},
+    {"Mercan", "Rutbe1", ""},      {"Firtina", "Rutbe11", "KRSN"}, {"Kerteriz", "Rutbe5", "DOST"},
+    {"Marti", "Rutbe0", "TCR"},    {"Dalga", "Rutbe14", ""},
+};
+constexpr const char* kEnemyTag = "KRSN";
+constexpr const char* kAllyTag = "DOST";
+// The maps the bots sail on, in turn: where the demo accounts start.
+constexpr int32_t kBotMaps[] = {3, 1, 7, 14};
+constexpr int kMaxBots = 50;
+
+struct Bot {
+  platform::Handle<platform::GameObject> ship;
+  Lcg rng;
+  float next_course = 0;  // seconds to the next destination
+};
+
+struct Bots {
+  std::vector<Bot> bots;
+  int spawned = 0;
+  int pending = 0;  // to put to sea in the next frame (the server spawns once it runs)
+};
+
+// A random open point of the bot's map.
+std::optional<platform::Vec3> open_point(platform::nav::NavWorld& nav, const Vec2& centre, Lcg& rng) {
+  const platform::nav::NavGrid* g = nav.grid_at(centre);
+  if (!g) return std::nullopt;
+  const Vec2 e = g->extent();
+  const Vec2 p{g->origin().x + rng.next() * e.x, g->origin().y + rng.next() * e.y};
+  const auto node = nav.nearest_walkable(p);
+  if (!node) return std::nullopt;
+  return platform::Vec3{node->x, node->y, 0};
+}
+
+int add_bots(World& w, LocalServer& s, Bots& all, int n) {
+  platform::nav::NavWorld& nav = platform::nav::NavWorld::of(s.scene());
+  int added = 0;
+  for (; added < n && static_cast<int>(all.bots.size()) < kMaxBots; ++added) {
+    const int i = all.spawned++;
+    const BotLook& look = kBotLooks[static_cast<size_t>(i) % std::size(kBotLooks)];
+    const int32_t harita = kBotMaps[static_cast<size_t>(i) % std::size(kBotMaps)];
+    platform::GameObject* o = s.spawn("Player");
+    Player* p = o ? o->get_component<Player>() : nullptr;
+    if (!p) break;
+    const std::string name = i < static_cast<int>(std::size(kBotLooks)) ? look.name : look.name + std::to_string(i);
+    p->set_oyuncuadi(name);
+    p->set_oyuncuId(9001 + i);
+    p->set_RutbeId(std::string(look.rank));
+    p->set_OyuncuFiloKisaltma(std::string(look.tag));
+    p->set_OyunaGirisYapildimi(true);
+    p->set_MaksCan(1000);
+    p->set_Can(1000);
+    p->set_oyuncuKullanilanGemiId(i % 32);
+    set_speed(*p, kSpeed);
+    Bot bot{o, Lcg{static_cast<uint32_t>(1000 + i)}, 0};
+    const Vec2* centre = centre_of(harita);
+    const auto start = open_point(nav, *centre, bot.rng);
+    place_ship(*p, harita, start ? Vec2{start->x, start->y} : *centre);
+    all.bots.push_back(bot);
+    w.named[name] = o;
+  }
+  return added;
+}
+
+// Each bot picks a new open point of its map every few seconds and sails there.
+void steer_bots(World& w, LocalServer& s, Bots& all, float dt) {
+  if (all.pending > 0) add_bots(w, s, all, std::exchange(all.pending, 0));
+  platform::nav::NavWorld& nav = platform::nav::NavWorld::of(s.scene());
+  for (Bot& b : all.bots) {
+    b.next_course -= dt;
+    if (b.next_course > 0) continue;
+    b.next_course = 4 + 6 * b.rng.next();
+    Player* p = b.ship.get() ? b.ship.get()->get_component<Player>() : nullptr;
+    const Vec2* centre = p ? centre_of(p->harita) : nullptr;
+    if (!centre) continue;
+    if (const auto to = open_point(nav, *centre, b.rng)) sail(*p, *to);
+  }
+}
+
+// A signed-in player learns which fleets are its enemies and allies: the bots' tags.
+void push_bot_fleets(World& w, LocalServer& s, const Request& r, const Bots& all) {
+  int32_t enemies = 0, allies = 0;
+  for (const Bot& b : all.bots)
+    if (const Player* p = b.ship.get() ? b.ship.get()->get_component<Player>() : nullptr; p && p->OyuncuFiloKisaltma) {
+      enemies += *p->OyuncuFiloKisaltma == kEnemyTag;
+      allies += *p->OyuncuFiloKisaltma == kAllyTag;
+    }
+  using Tags = platform::net::NetArray<platform::net::NetString>;
+  using Counts = platform::net::NetArray<int32_t>;
+  w.reply(s, r, "TargetDusmanFilolariYukle", {Tags(std::vector<platform::net::NetString>{std::string(kEnemyTag)}), Counts(std::vector<int32_t>{enemies})});
+  w.reply(s, r, "TargetDostFilolariYukle", {Tags(std::vector<platform::net::NetString>{std::string(kAllyTag)}), Counts(std::vector<int32_t>{allies})});
+}
 }  // namespace
 
 void install_sea(World& w, LocalServer& s) {
@@ -188,11 +324,41 @@ void install_sea(World& w, LocalServer& s) {
   w.handle(s, "SunucuDunyaPatronuHaritasinaGirisYap",
            [](World& w, LocalServer& s, const Request& r) { enter_event_map(w, s, r, 302); });
   w.handle(s, "OyuncuyuAra", &on_lookup);
-  w.after_login.push_back([](World& w, LocalServer& s, const Request& r, Account& a) {
-    if (Player* p = w.player_of(s, r.connection)) place_ship(*p, a.harita, a.konum);
-    w.reply(s, r, "TargetSetOyuncuIsikTilsimi", {stock(a, "isikTilsimi")});
-    w.reply(s, r, "TargetSetOyuncuIsinlanmaTasi", {stock(a, "isinlanmaTasi")});
+  auto bots = std::make_shared<Bots>();
+  w.after_login.push_back([bots](World& w, LocalServer& s, const Request& r, Account& a) {
+    if (Player* p = w.player_of(s, r.connection)) {
+      place_ship(*p, a.harita, a.konum);
+      set_speed(*p, account_speed(a));
+    }
+    if (!bots->bots.empty()) push_bot_fleets(w, s, r, *bots);
   });
+
+  // Bots: at the start (sea.bots=N), on a scenario's "do bots N", steered every frame.
+  if (const auto n = w.option("sea.bots")) {
+    const auto count = platform::parse_int32(*n, false);
+    if (count && *count <= kMaxBots) bots->pending = *count;
+    else platform::console::error("demo: sea.bots takes 0 to " + std::to_string(kMaxBots));
+  }
+  w.scenario_actions["bots"] = [bots](World& w, LocalServer& s, std::span<const std::string> words, std::string& error) {
+    const auto n = words.size() == 1 ? platform::parse_int32(words[0], false) : std::nullopt;
+    if (!n || *n > kMaxBots) return (error = "bots takes a count of 0 to " + std::to_string(kMaxBots)), false;
+    add_bots(w, s, *bots, *n);
+    return true;
+  };
+  s.loop().add_stage(platform::Stage::Update, [bots, &w, &s] { steer_bots(w, s, *bots, s.scene().time().delta_time); });
+
+  // A scenario's "set" of target sails the ship; of hiz, changes its follower's speed too.
+  w.after_field_set.push_back([](World&, LocalServer&, Player& p, std::string_view field) {
+    if (field == "target") sail(p, p.target);
+    if (field == "hiz") set_speed(p, p.hiz);
+  });
+}
+
+void place_object(GameObject& o, platform::Vec3 at) {
+  if (auto* f = o.get_component<platform::nav::PathFollower>()) f->teleport(at);
+  else o.set_position(at);
+  if (auto* t = o.get_component<platform::net::NetworkTransform>()) t->teleported();
+  if (auto* p = o.get_component<Player>()) p->set_target(at);
 }
 
 }  // namespace localserver::demo
