@@ -117,7 +117,8 @@ void CaseScript::reset_strip() {
     const platform::Vec2 at = start->rect().anchored_position;
     progression::place_case_object(*strip, at.x, at.y);
   }
-  if (auto* scroll = strip->get_component<ScrollScript>()) scroll->hiz = ScrollScript::kNewStripSpeed;
+  scroll_ = strip->get_component<ScrollScript>();
+  if (ScrollScript* scroll = scroll_.get()) scroll->hiz = ScrollScript::kNewStripSpeed;
 }
 
 void CaseScript::SandikAc(int32_t sandikId, std::span<const int32_t> rolls, std::span<const int32_t> templates,
@@ -176,8 +177,7 @@ void CaseScript::ResetCaseButton() {
 void CaseScript::update() {
   if (!openCase || result_shown_) return;
   platform::GameObject* tile = OdulAlinacakNesne.get();
-  const platform::GameObject* strip = sp.get();
-  const auto* scroll = strip ? strip->get_component<ScrollScript>() : nullptr;
+  const ScrollScript* scroll = scroll_.get();
   if (!tile || !scroll || scroll->hiz != 0) return;
   result_shown_ = true;
   ui::show(dropPan, true);

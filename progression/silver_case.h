@@ -54,6 +54,8 @@ void TargetGumusKasaAc(const on::Player::TargetGumusKasaAc& e);
 
 }  // namespace progression
 
+class ScrollScript;
+
 class CaseScript final : public platform::ComponentOf<CaseScript> {
  public:
   using Object = platform::Handle<platform::GameObject>;
@@ -106,6 +108,7 @@ class CaseScript final : public platform::ComponentOf<CaseScript> {
   void reset_strip();
   const platform::GameObject* tile_template(int32_t index) const;
 
+  platform::Handle<ScrollScript> scroll_;  // the strip's, found when a strip is built
   bool request_outstanding_ = false;
   bool result_shown_ = false;
   platform::InjectableRandom random_;
