@@ -10,6 +10,7 @@
 #include "ui/feature_support.h"
 #include "ui/menu_manager.h"
 #include "ui/notices.h"
+#include "ui/panel_stack.h"
 #include "ui/scene_helpers.h"
 #include "ui/shell_text.h"
 
@@ -45,7 +46,10 @@ void TargetSetHaritaciSubayVerileri(const on::Player::TargetSetHaritaciSubayVeri
   ui::show(mm->HaritaciSubayGorevleriPanel, false);
   ui::show(mm->TershanePanel, false);
   ui::show(mm->DepoPanel, false);
-  ui::show(mm->SubaylarPanel, true);
+  if (platform::GameObject* panel = mm->SubaylarPanel.get()) {
+    panel->set_active(true);
+    ui::bring_to_front(*panel);  // drawn above the panels opened before it
+  }
   ui::set_text(mm->HaritaciSubaySeviyesiText, ui::plain(e.donenSubaySeviyesi));
   show_experience(*mm, e.donenSubaySeviyesi, e.donenSubayTecrubePuani);
   const int32_t state = e.donenDurum;

@@ -8,6 +8,7 @@
 
 #include "loot_fixture.h"
 #include "platform/ui/value_bar.h"
+#include "ui/panel_stack.h"
 
 namespace progression_test {
 namespace {
@@ -16,6 +17,7 @@ const std::string kBar = kOfficerPage + "/HaritaciSubayTecrubePuaniSlider";
 const std::string kAssign = kOfficerPage + "/HaritaciSubayGorevlendirButton";
 const std::string kBusy = kOfficerPage + "/HaritaciSubayMesgulButton";
 const std::string kCollect = kOfficerPage + "/HaritaciSubayGanimetiToplaButton";
+const std::string kProfile = "/Canvas/ProfilPanel";
 
 struct Officer : LootFixture {
   void state(int32_t level, int32_t experience, int32_t durum, const std::string& time_left) {
@@ -63,6 +65,17 @@ TEST(OfficerState, EachStateItsButtonAndAnUnknownStateOnlyThePages) {
   EXPECT_TRUE(f.shown(kOfficerPage));
   EXPECT_FALSE(f.ui.at(kMissions).active_self());
   EXPECT_EQ(f.ui.text(kOfficerPage + "/SeviyeRozeti/HaritaciSubaySeviyesiText"), "2");
+}
+
+// The state reply opens the officers panel above a panel opened before it (the profile).
+TEST(OfficerState, TheOfficersPanelOpensOnTop) {
+  Officer f;
+  f.ui.click(kHud + "/MenuButonlari/ProfilButton");
+  ASSERT_TRUE(f.shown(kProfile));
+  f.ui.click(kHud + "/MenuButonlari/SubaylarButton");
+  f.state(1, 0, 1, "");
+  EXPECT_TRUE(f.shown(kProfile));
+  EXPECT_EQ(ui::top_panel(f.menu().panels(), f.ui.events()), &f.ui.at(kOfficers));
 }
 
 // Level x 10 is worked out in 64 bits: a level beyond int32 / 10 gives a positive maximum.
