@@ -6,85 +6,43 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
+#include <utility>
 
 #include "loot_fixture.h"
-#include "platform/net/loopback_transport.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "progression/case_strip.h"
-#include "signin/client_network.h"
-#include "tools/localserver/demo/demo_world.h"
-#include "tools/localserver/local_server.h"
+#include "tests/support/demo_world.h"
 
 namespace progression_test {
 namespace {
 
-namespace net = platform::net;
 using test_support::ShippedGame;
 
 const std::string kTiles = kCauldron + "/CikanBuyular/Viewport/CadiKazaniCikanBuyulerContent";
 const char* const kMaps[] = {"Vega", "Sirius", "Capella", "Regulus"};
 constexpr int32_t kPiecesPerMap[] = {20, 32, 48, 64};
 
-// The shipped client on the loopback network, with the physics stage; my ship comes from the server.
-struct Client : ShippedGame {
-  std::unique_ptr<game::ClientNetwork> network;
-  Client(net::LoopbackHub& hub, uint16_t port) : ShippedGame({.with_ship = false}) {
+// The shipped client with the physics stage, so that the silver case's centre line sees its tiles.
+struct LootGame : ShippedGame {
+  explicit LootGame(test_support::GameOptions o) : ShippedGame(std::move(o)) {
     platform::PhysicsWorld2D::of(ui.scene()).attach(ui.loop());
-    network = std::make_unique<game::ClientNetwork>(ui.scene(), ui.loop(), game->registry, NAVAL_ASSETS_DIR, services,
-                                                    game::ConnectionSettings{"127.0.0.1", port, ""},
-                                                    std::make_unique<net::LoopbackTransport>(hub));
-    network->start();
   }
-  ~Client() { network.reset(); }
-  Player& me() { return *gm().my_player(); }
 };
+using Client = test_support::DemoClient<LootGame>;
 
-struct Demo {
-  net::LoopbackHub hub;
-  localserver::LocalServer server{any_port(), std::make_unique<net::LoopbackTransport>(hub)};
-  std::unique_ptr<Client> client;
-
-  static localserver::Options any_port() {
-    localserver::Options o;
-    o.port = 0;
-    return o;
-  }
-  using Options = std::map<std::string, std::string, std::less<>>;
-  explicit Demo(const Options& options = Options()) {
-    std::string error;
-    EXPECT_TRUE(localserver::demo::install(server, localserver::demo::default_accounts_file(), options, error)) << error;
-    EXPECT_TRUE(server.start(error)) << error;
-    client = std::make_unique<Client>(hub, server.port());
-    EXPECT_TRUE(run_until([&] { return client->gm().my_player() != nullptr; }));
-  }
-  ~Demo() { client.reset(); }
-
-  bool run_until(const std::function<bool()>& done, float seconds = 10) {
-    for (int i = 0; i < int(seconds * 60); ++i) {
-      if (done()) return true;
-      server.step();
-      client->ui.step();
-    }
-    return done();
-  }
-  void run_for(float seconds) { run_until([] { return false; }, seconds); }
+struct Demo : test_support::DemoWorld<LootGame> {
+  using Options = localserver::demo::WorldOptions;
+  using DemoWorld::DemoWorld;
+  // Signed in, with the sign-in's notice and the daily reward page put away.
   bool sign_in(const char* name, const char* password) {
-    client->sign_in(name, password);
-    if (!run_until([&] { return client->gm().OyunaGirisYapildimi; })) return false;
+    if (!DemoWorld::sign_in(name, password)) return false;
     run_for(0.2f);
     client->dismiss_notice();
     if (client->shown("/QuestCanvas/GunlukGirisOduluSayfasi")) client->ui.click("/QuestCanvas/GunlukGirisOduluSayfasi/Kapat");
     return true;
-  }
-  int requests(std::string_view name) const {
-    int n = 0;
-    for (const auto& r : server.requests()) n += r.name == name;
-    return n;
   }
   Client& c() { return *client; }
   // The counts of the cauldron's result tiles by reward index (their pictures tell the kind).
