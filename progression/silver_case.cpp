@@ -130,7 +130,9 @@ void CaseScript::SandikAc(int32_t sandikId, std::span<const int32_t> rolls, std:
                                " is outside 0 to 59; the reply is refused");
     return;
   }
-  reset_strip();  // a strip still shown gives way to this reply's
+  // A strip still shown gives way to this reply's, and so does the result it showed.
+  if (openCase) ui::show(dropPan, false);
+  reset_strip();
   openCase = true;
   game_object().set_active(true);
   currentCase = sandikId;

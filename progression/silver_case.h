@@ -11,8 +11,8 @@
 // CaseScript is the controller on the case object (GameManager.SandikSistemi). What it mends:
 // - the open button sends nothing while a case is open or a request is outstanding;
 // - a reply whose winning index is outside 0 to 59 is refused (a console line; no strip, no log);
-// - a reply that arrives while a strip is shown clears it first, so the strip holds this reply's
-//   tiles only; every new strip starts at the start marker;
+// - a reply that arrives while a strip is shown clears it and its result panel first, so the strip
+//   holds this reply's tiles only; every new strip starts at the start marker;
 // - a tile is copied from its template before it is written (the templates never change), a bad
 //   template index takes the first template, and an item code without a row gets no sprite and
 //   no label;

@@ -212,13 +212,14 @@ TEST(CaseReply, BadTemplateAndItemCodesShowNothingOfAnEarlierTile) {
 }
 
 // A reply while a strip is shown replaces it: the strip holds the new reply's 60 tiles only, from
-// its start, and the result waits for the new landing.
+// its start, the last result is put away and the new one waits for the new landing.
 TEST(CaseReply, AReplyWhileAStripIsShownReplacesIt) {
   SilverCase f;
   f.reply(Reply::winning(20, 95, 3, 1, 3));
   ASSERT_TRUE(f.land());
   ASSERT_TRUE(f.result_shown());
   f.reply(Reply::winning(40, 80, 2, 2, 700));
+  EXPECT_FALSE(f.result_shown()) << "the last result gives way with its strip";
   f.ui.step();
   EXPECT_EQ(f.strip().child_count(), 60u);
   EXPECT_EQ(f.tile_label(20), "2x Barut");
