@@ -6,6 +6,7 @@
 #include "progression/cannon_slot.h"
 #include "progression/cannons.h"
 #include "progression/counters.h"
+#include "progression/loot.h"
 #include "progression/markets.h"
 #include "progression/shop.h"
 #include "ui/menu_manager.h"
@@ -78,6 +79,9 @@ void install(model::Installer& in) {
 
   // The black market, the auction, promotion codes and the referral reward.
   install_markets(in);
+
+  // Loot and reels.
+  install_loot(in);
 }
 
 }  // namespace progression

@@ -11,6 +11,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 #include "progression/black_market.h"
+#include "progression/witch_cauldron.h"
 #include "ui/feature_support.h"
 #include "ui/menu_manager.h"
 #include "ui/notices.h"
@@ -52,7 +53,10 @@ void IhalePanelAc(MenuManager& mm) {
   mm.show_shop_tab(MenuManager::ShopTab::Ihale);
 }
 
-void CadiKazaniPanelAc(MenuManager& mm) { mm.show_shop_tab(MenuManager::ShopTab::CadiKazani); }
+void CadiKazaniPanelAc(MenuManager& mm) {
+  mm.show_shop_tab(MenuManager::ShopTab::CadiKazani);
+  cauldron_tab_opened(mm);
+}
 
 // ---- filters ----
 

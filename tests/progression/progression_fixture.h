@@ -8,6 +8,7 @@
 //   EXPECT_EQ(f.ui.text(kHud + "/TumVarliklarim/AltinPaneli/WinAltinTXT"), "1,000,000");
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,8 @@
 #include "platform/net/net_context.h"
 #include "tests/support/handlers.h"
 #include "tests/support/shipped_game.h"
+#include "ui/interface_labels_table.h"
+#include "ui/languages_manager.h"
 
 namespace progression_test {
 
@@ -54,6 +57,24 @@ struct ProgressionFixture : test_support::ShippedGame {
     return p;
   }
 };
+
+// The interface label `member`: a row of the label table, bound in the shipped scene to a label
+// under one of `roots`, showing its key's text in the language loaded last.
+inline void expect_interface_label(const LanguagesManager& lang, std::string_view member,
+                                   std::initializer_list<std::string_view> roots) {
+  const ui::InterfaceLabel* row = nullptr;
+  for (const ui::InterfaceLabel& r : ui::kInterfaceLabels)
+    if (r.member == member) row = &r;
+  ASSERT_TRUE(row) << member << " is no member of the label table";
+  platform::Label* label = lang.labels.find(member);
+  ASSERT_TRUE(label) << member << " is not in the shipped scene";
+  const std::string path = label->game_object().path();
+  bool under = false;
+  for (std::string_view root : roots) under |= path.starts_with(root);
+  EXPECT_TRUE(under) << member << " at " << path;
+  EXPECT_EQ(label->text(), lang.GetText(row->key)) << member;
+  EXPECT_TRUE(lang.texts.contains(row->key)) << member << ": no text of " << row->key;
+}
 
 // A process that is server and client at once.
 class HostContext final : public platform::net::NetContext {

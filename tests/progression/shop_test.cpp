@@ -200,18 +200,7 @@ TEST(ShopLabels, EveryLabelOfThesePanelsShowsTheStoredLanguage) {
   for (const char* language : {"English", "Turkish"}) {
     SCOPED_TRACE(language);
     ASSERT_TRUE(lang.LoadLanguage(language));
-    for (std::string_view member : members) {
-      const ui::InterfaceLabel* row = nullptr;
-      for (const ui::InterfaceLabel& r : ui::kInterfaceLabels)
-        if (r.member == member) row = &r;
-      ASSERT_TRUE(row) << member << " is no member of the label table";
-      platform::Label* label = lang.labels.find(member);
-      ASSERT_TRUE(label) << member << " is not in the shipped scene";
-      const std::string path = label->game_object().path();
-      EXPECT_TRUE(path.starts_with("/ShopCanvas/") || path.starts_with("/DepotCanvas/")) << member << " at " << path;
-      EXPECT_EQ(label->text(), lang.GetText(row->key)) << member;
-      EXPECT_TRUE(lang.texts.contains(row->key)) << member << ": no text of " << row->key;
-    }
+    for (std::string_view member : members) expect_interface_label(lang, member, {"/ShopCanvas/", "/DepotCanvas/"});
   }
 }
 

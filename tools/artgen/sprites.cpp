@@ -825,6 +825,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_ui(out);
   add_quest_art(out);
   add_shop_art(out);
+  add_loot_art(out);
   return out;
 }
 

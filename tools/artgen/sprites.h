@@ -21,6 +21,8 @@ inline constexpr int kShipModels = 32;
 
 // The cannon panel's and the shop's pictures (tools/artgen/shop_art.cpp).
 void add_shop_art(std::vector<SpriteArt>& out);
+// The pictures of the cauldron, star maps, hulls, officer and silver case (tools/artgen/loot_art.cpp).
+void add_loot_art(std::vector<SpriteArt>& out);
 
 // Every sprite, in a fixed order; the output is the same on every run.
 std::vector<SpriteArt> draw_all_sprites();

@@ -103,6 +103,22 @@ std::vector<Tone> make_all_tones() {
     float env = std::min(1.0f, local * 25) * std::exp(-local * 3.0f);
     return std::sin(kTwoPi * notes[k] * t) * env * 0.5f;
   }));
+  {
+    // The witch's cauldron: a low bubbling brew with a few rising plops.
+    Noise noise;
+    LowPass lp;
+    out.push_back(synth("cauldron.wav", 0.7f, [&](float t, float u) {
+      const float env = std::min(1.0f, u * 10) * (1 - u);
+      const float brew = lp.apply(noise.next(), 0.06f) * 2.2f;
+      float plops = 0;
+      for (float start : {0.06f, 0.24f, 0.38f, 0.52f}) {
+        const float local = t - start;
+        if (local > 0 && local < 0.12f)
+          plops += std::sin(kTwoPi * (180.0f + 900.0f * local) * local) * std::exp(-local * 30.0f);
+      }
+      return (brew + plops * 0.6f) * env;
+    }));
+  }
   return out;
 }
 

@@ -24,6 +24,8 @@ struct Case {
 const std::string C = "/Canvas/";
 const std::string kShop = "/ShopCanvas/MagazaPanel";
 const std::string kDepot = "/DepotCanvas/DepoPanel";
+const std::string kOfficers = "/OfficersCanvas/SubaylarPanel";
+const std::string kCase = "/CaseCanvas/KasaSistemiPanel";
 const std::string kSettings = "/SettingsCanvas/AyarlarPanel";
 const std::string kPages[] = {C + "ProfilPanel", C + "SeyirDefteriPanel", kSettings, C + "FiloPanel",
                               C + "YardimciKaptanPanel"};
@@ -43,7 +45,7 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 std::vector<Case> cases() {
   const std::string shop = kShop + "/";
   const std::string fleet = C + "FiloPanel/FiloAna/";
-  const std::vector<std::string> large = {kShop, C + "SubaylarPanel", C + "EtkinlikPanel",
+  const std::vector<std::string> large = {kShop, kOfficers, C + "EtkinlikPanel",
                                           C + "EtkinlikSiralamasiPanel"};
   return {
       {"ProfilPanelAc", [](Game& f) { f.menu().ProfilPanelAc(); }, {C + "ProfilPanel"},
@@ -75,24 +77,24 @@ std::vector<Case> cases() {
       {"PanelAc(MagazaPanel)", [](Game& f) { f.menu().PanelAc(f.ui.find("/ShopCanvas/MagazaPanel")); },
        {kShop, shop + "EsyalarPanel"},
        {shop + "KaraBorsaPanel", shop + "KeysPanel", shop + "IhalePanel", shop + "CadiKazaniPanel", C + "FiloPanel",
-        C + "SubaylarPanel", C + "EtkinlikPanel", C + "EtkinlikSiralamasiPanel"},
+        kOfficers, C + "EtkinlikPanel", C + "EtkinlikSiralamasiPanel"},
        {}},
       {"PanelAc(EtkinlikSiralamasiPanel)",
        [](Game& f) { f.menu().PanelAc(f.ui.find("/Canvas/EtkinlikSiralamasiPanel")); },
-       {C + "EtkinlikSiralamasiPanel"}, {kShop, C + "FiloPanel", C + "SubaylarPanel", C + "EtkinlikPanel"},
+       {C + "EtkinlikSiralamasiPanel"}, {kShop, C + "FiloPanel", kOfficers, C + "EtkinlikPanel"},
        {{"EtkinlikSiralamasiYukle", 1}}},
       {"PanelKapat", [](Game& f) { f.menu().PanelKapat(); }, {},
        plus(large, {C + "FiloPanel"}), {}},
       {"TershaneAc", [](Game& f) { f.menu().TershaneAc(); }, {C + "TershanePanel"}, {}, {}},
       {"DepoAc", [](Game& f) { f.menu().DepoAc(); }, {kDepot},
-       {C + "TershanePanel", C + "SubaylarPanel"}, {}},
+       {C + "TershanePanel", kOfficers}, {}},
       // The officers panel opens when the server answers.
       {"SubaylarAc", [](Game& f) { f.menu().SubaylarAc(); }, {}, {}, {{"HaritaciSubayVerileriniYukle", 1}}},
       {"SH1GunlukGorevlerAc", [](Game& f) { f.menu().SH1GunlukGorevlerAc(); }, {"/QuestCanvas/SH1GunlukGorevlerPanel"},
        {}, {}},
       {"YetenekUstasiAc", [](Game& f) { f.menu().YetenekUstasiAc(); }, {C + "YetenekUstasiPanel"}, {}, {}},
       {"GuverteciAc", [](Game& f) { f.menu().GuverteciAc(); }, {C + "GuverteciPanel"}, {}, {}},
-      {"KasaSistemiPanelAc", [](Game& f) { f.menu().KasaSistemiPanelAc(); }, {C + "KasaSistemiPanel"}, {}, {}},
+      {"KasaSistemiPanelAc", [](Game& f) { f.menu().KasaSistemiPanelAc(); }, {kCase}, {}, {}},
   };
 }
 

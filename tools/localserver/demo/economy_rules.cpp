@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/device/console.h"
+#include "platform/device/random.h"
 #include "platform/text/parse.h"
 #include "platform/text/utf.h"
 #include "tools/localserver/demo/demo_world_state.h"
@@ -455,13 +457,333 @@ void install_markets(World& w, LocalServer& s) {
 
 }  // namespace
 
+void install_loot(World& w, LocalServer& s);  // loot and reels, at the end of this file
+
 void install_economy(World& w, LocalServer& s) {
+  install_loot(w, s);
   auto prices = std::make_shared<const Prices>(load_prices());
   w.after_login.push_back(push_counters);
   w.handle(s, "SunucuyaSatinAlmaIstegiYolla",
            [prices](World& w, LocalServer& s, const Request& r) { on_buy(w, s, r, *prices); });
   w.handle(s, "TopAktar", on_move);
   install_markets(w, s);
+}
+
+// ---- loot and reels: the witch's cauldron, star maps and hulls, the cartographer officer and the
+// silver case ------------------------------------------------------------------------------------
+//
+// An account keeps these under its own keys: "yildizHaritalari" (the pieces and completed maps of
+// the four star maps, by Player field name), "govdeler" (per hull its flag "durum" and end date
+// "bitis"), "haritaciSubay" (the officer's "seviye", "tecrube", "durum": 1 assignable, 2 on a
+// mission, 3 loot ready, and the mission's star map "harita") and "kasa" (what the silver case
+// gave that the client has no counter for). Every draw comes from one source seeded by the option
+// loot.seed (default 21), so the same requests give the same rewards on every run.
+
+namespace {
+
+constexpr int32_t kCounterMax = std::numeric_limits<int32_t>::max();
+
+// Adds to one of the account's counters (within 0 and the int32 maximum) and pushes the new value
+// when the client has a push for it: gold, pearls, a counter of "sayaclar" or a depot cannon.
+void credit(World& w, LocalServer& s, ConnectionId c, Account& a, std::string_view group, std::string_view key,
+            int64_t amount) {
+  if (group.empty()) {
+    int32_t& money = key == "altin" ? a.altin : a.inci;
+    money = static_cast<int32_t>(std::clamp<int64_t>(money + amount, 0, kCounterMax));
+    w.push(s, c, key == "altin" ? "TargetSetOyuncuAltin" : "TargetSetOyuncuInci", {money});
+    return;
+  }
+  json& held = value_of(a, group, key);
+  held = std::clamp<int64_t>(held.get<int64_t>() + amount, 0, kCounterMax);
+  if (const auto [push_group, push] = push_of(key); !push.empty() && push_group == group)
+    w.push(s, c, push, {held.get<int32_t>()});
+}
+
+// The cauldron's 13 reward kinds by the reply's index: the counter each adds to (the last four
+// are star-map pieces) and the roll from 0 to 99 below which it is drawn.
+struct CauldronReward {
+  std::string_view counter;
+  int32_t amount;
+  int32_t below;
+};
+constexpr std::array<CauldronReward, 13> kCauldronRewards = {{
+    {"oyuncuBuyuKarisimi", 1, 15},   {"oyuncuAlevGulle", 10, 35}, {"oyuncuHavaiFisekGulle", 10, 50},
+    {"oyuncuGumusZipkin", 3, 58},    {"oyuncuAltinZipkin", 1, 63}, {"oyuncuBarut", 1, 68},
+    {"oyuncuKalkan", 1, 73},         {"oyuncuYildirimRoket", 1, 77}, {"oyuncuHizTasi", 1, 80},
+    {"VegaHaritaParcasi", 1, 88},    {"SiriusHaritaParcasi", 1, 94}, {"CapellaHaritaParcasi", 1, 98},
+    {"RegulusHaritaParcasi", 1, 100},
+}};
+constexpr size_t kFirstPieces = 9;
+constexpr int32_t kRitualPearls = 100, kMaxRituals = 100;
+
+// The star maps: their values under "yildizHaritalari" and the pieces that make one map.
+struct StarMap {
+  std::string_view pieces, maps;
+  int32_t per_map;
+};
+constexpr std::array<StarMap, 4> kStarMaps = {{{"VegaHaritaParcasi", "VegaHaritasi", 20},
+                                               {"SiriusHaritaParcasi", "SiriusHaritasi", 32},
+                                               {"CapellaHaritaParcasi", "CapellaHaritasi", 48},
+                                               {"RegulusHaritaParcasi", "RegulusHaritasi", 64}}};
+constexpr std::string_view kMapsGroup = "yildizHaritalari";
+constexpr std::array<std::string_view, 4> kHulls = {"Vega", "Sirius", "Capella", "Regulus"};
+
+// The officer's loot, 14 counts by the reply's index: what each adds to (index 1 is the officer's
+// own experience) and the range it is drawn from.
+struct LootKind {
+  std::string_view group, counter;
+  int32_t low, high;
+};
+constexpr std::array<LootKind, 14> kOfficerLoot = {{
+    {"", "altin", 2000, 6000},        {"", "", 2, 6},
+    {"", "inci", 20, 80},             {"sayaclar", "oyuncuAlevGulle", 0, 40},
+    {"sayaclar", "oyuncuHavaiFisekGulle", 0, 40}, {"sayaclar", "oyuncuGumusZipkin", 0, 5},
+    {"sayaclar", "oyuncuAltinZipkin", 0, 2},      {"sayaclar", "oyuncuBarut", 0, 2},
+    {"sayaclar", "oyuncuKalkan", 0, 2},           {"sayaclar", "oyuncuYildirimRoket", 0, 2},
+    {"sayaclar", "oyuncuHizTasi", 0, 2},          {"sayaclar", "Kristal", 0, 10},
+    {"sayaclar", "oyuncuEtkinlikOzu", 0, 20},     {"sayaclar", "oyuncuIsinlanmaTasi", 0, 1},
+}};
+constexpr std::string_view kOfficer = "haritaciSubay";
+constexpr int32_t kAssignable = 1, kOnMission = 2, kLootReady = 3;
+
+// The silver case's bands by roll (0 to 100): the last roll of each band and its items by code,
+// with what each adds to ("kasa": kept, the client has no counter) and its amounts.
+struct CaseItem {
+  std::string_view group, counter;
+  int32_t low, high;
+};
+struct CaseBand {
+  int32_t last_roll;
+  std::vector<CaseItem> items;
+};
+const std::vector<CaseBand>& case_bands() {
+  static const std::vector<CaseBand> bands = {
+      {57,
+       {{"sayaclar", "oyuncuAltinZipkin", 1, 5}, {"sayaclar", "oyuncuBarut", 1, 3}, {"sayaclar", "oyuncuKalkan", 1, 3},
+        {"sayaclar", "oyuncuYildirimRoket", 1, 3}, {"sayaclar", "oyuncuHizTasi", 1, 3},
+        {"sayaclar", "oyuncuIsinlanmaTasi", 1, 2}}},
+      {77,
+       {{"sayaclar", "oyuncuHavaiFisekGulle", 50, 300}, {"sayaclar", "oyuncuAlevGulle", 50, 300},
+        {"sayaclar", "oyuncuKabakGulle", 20, 100}}},
+      {92, {{"", "altin", 1000, 20000}, {"", "inci", 100, 2000}, {"sayaclar", "oyuncuEtkinlikOzu", 100, 1500}}},
+      {99, {{"kasa", "tahtaParcasi", 1, 50}, {"sayaclar", "Kristal", 100, 2000}}},
+      {100, {{"toplar", "LC4Depo", 1, 1}}},
+  };
+  return bands;
+}
+constexpr int32_t kCaseTiles = 60;
+constexpr int32_t kFirstWinningTile = 40, kLastWinningTile = 55;  // the strip travels a good way first
+
+struct LootState {
+  platform::SeededRandom random;
+  double mission_seconds = 30;
+};
+
+void push_star_maps(World& w, LocalServer& s, ConnectionId c, Account& a) {
+  std::vector<platform::net::NetValue> values;
+  for (const StarMap& m : kStarMaps) {
+    values.emplace_back(get(a, kMapsGroup, m.pieces));
+    values.emplace_back(get(a, kMapsGroup, m.maps));
+  }
+  w.push(s, c, "TargetSetOyuncuVegaHaritaParcasi", std::move(values));
+}
+
+void push_hulls(World& w, LocalServer& s, const Request& r, Account& a) {
+  for (std::string_view hull : kHulls) {
+    const json hulls = a.data.value("govdeler", json::object());
+    const json h = hulls.value(std::string(hull) + "Govdesi", json::object());
+    w.reply(s, r, "TargetSetOyuncu" + std::string(hull) + "Govdesi", {h.value("durum", 0), text(h.value("bitis", ""))});
+  }
+}
+
+// Pieces become maps: every full set of a kind's pieces is one more completed map.
+void complete_maps(Account& a) {
+  for (const StarMap& m : kStarMaps) {
+    json& pieces = value_of(a, kMapsGroup, m.pieces);
+    json& maps = value_of(a, kMapsGroup, m.maps);
+    const int64_t made = pieces.get<int64_t>() / m.per_map;
+    pieces = pieces.get<int64_t>() - made * m.per_map;
+    maps = std::min<int64_t>(maps.get<int64_t>() + made, kCounterMax);
+  }
+}
+
+// CmdRitueliBaslat(adet): spell mixes pay first, then 100 pearls a ritual; each ritual draws one
+// reward. The counters and star maps are pushed, then the 13 totals.
+void on_ritual(World& w, LocalServer& s, const Request& r, LootState& loot) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  const int32_t n = arg_int(r, 0);
+  json& mixes = value_of(*a, "sayaclar", "oyuncuBuyuKarisimi");
+  const int64_t paid_by_mixes = std::min<int64_t>(n, mixes.get<int64_t>());
+  const int64_t pearls = (n - paid_by_mixes) * kRitualPearls;
+  if (n < 1 || n > kMaxRituals || pearls > a->inci) {
+    platform::console::info("demo: rituals refused (" + std::to_string(n) + " rituals, " + std::to_string(a->inci) +
+                            " pearls)");
+    return;
+  }
+  mixes = mixes.get<int64_t>() - paid_by_mixes;
+  a->inci = static_cast<int32_t>(a->inci - pearls);
+  std::array<int32_t, 13> won{};
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t roll = loot.random.range(0, 99);
+    size_t kind = 0;
+    while (roll >= kCauldronRewards[kind].below) ++kind;
+    won[kind] += kCauldronRewards[kind].amount;
+  }
+  for (size_t kind = 0; kind < won.size(); ++kind) {
+    const std::string_view group = kind < kFirstPieces ? "sayaclar" : kMapsGroup;
+    json& held = value_of(*a, group, kCauldronRewards[kind].counter);
+    held = std::min<int64_t>(held.get<int64_t>() + won[kind], kCounterMax);
+  }
+  complete_maps(*a);
+  w.reply(s, r, "TargetSetBuyuKarisimi", {get(*a, "sayaclar", "oyuncuBuyuKarisimi")});
+  w.reply(s, r, "TargetSetOyuncuInci", {a->inci});
+  for (size_t kind = 1; kind < kFirstPieces; ++kind)
+    if (won[kind] > 0) w.reply(s, r, push_of(kCauldronRewards[kind].counter).second, {get(*a, "sayaclar", kCauldronRewards[kind].counter)});
+  push_star_maps(w, s, r.connection, *a);
+  w.reply(s, r, "TargetCmdRitueliBaslat", {platform::net::NetArray<int32_t>(std::vector<int32_t>(won.begin(), won.end()))});
+}
+
+// The time left of a mission as the officer's busy button shows it: "HH:MM:SS".
+std::string time_left(double seconds) {
+  const int64_t t = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(seconds)));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(t / 3600),
+                static_cast<long long>(t / 60 % 60), static_cast<long long>(t % 60));
+  return buf;
+}
+
+json& officer(Account& a) {
+  json& o = a.data[std::string(kOfficer)];
+  if (!o.is_object()) o = json::object();
+  for (const char* key : {"seviye", "tecrube", "durum"})
+    if (!o.contains(key) || !o[key].is_number_integer()) o[key] = std::string_view(key) == "tecrube" ? 0 : 1;
+  return o;
+}
+
+// A mission whose time has passed leaves loot ready.
+void finish_mission(json& o, double now) {
+  if (o["durum"] == kOnMission && now >= o.value("bitis", 0.0)) o["durum"] = kLootReady;
+}
+
+void on_officer_state(World& w, LocalServer& s, const Request& r) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  json& o = officer(*a);
+  const double now = s.scene().time().time;
+  finish_mission(o, now);
+  w.reply(s, r, "TargetSetHaritaciSubayVerileri",
+          {o["seviye"].get<int32_t>(), o["tecrube"].get<int32_t>(), o["durum"].get<int32_t>(),
+           text(o["durum"] == kOnMission ? time_left(o.value("bitis", 0.0) - now) : "")});
+}
+
+// HaritaciSubayiGoreveGonder(gorevId): the officer sets out with one completed map of star map
+// gorevId (1 Vega to 4 Regulus), only while it is assignable.
+void on_send_officer(World& w, LocalServer& s, const Request& r, const LootState& loot) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  const int32_t id = arg_int(r, 0);
+  json& o = officer(*a);
+  if (id < 1 || id > static_cast<int32_t>(kStarMaps.size()) || o["durum"] != kAssignable ||
+      get(*a, kMapsGroup, kStarMaps[static_cast<size_t>(id - 1)].maps) < 1) {
+    platform::console::info("demo: the officer cannot go on mission " + std::to_string(id));
+    return;
+  }
+  json& maps = value_of(*a, kMapsGroup, kStarMaps[static_cast<size_t>(id - 1)].maps);
+  maps = maps.get<int64_t>() - 1;
+  o["durum"] = kOnMission;
+  o["harita"] = id;
+  o["bitis"] = s.scene().time().time + loot.mission_seconds;
+  push_star_maps(w, s, r.connection, *a);
+  w.reply(s, r, "TargetHaritaciSubayiGoreveGonder", {});
+}
+
+// HaritaciSubayGanimetiTopla: once the mission is over, the loot is drawn and credited, the
+// officer learns (a level every level x 10 points) and is assignable again.
+void on_collect_loot(World& w, LocalServer& s, const Request& r, LootState& loot) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  json& o = officer(*a);
+  finish_mission(o, s.scene().time().time);
+  if (o["durum"] != kLootReady) {
+    platform::console::info("demo: no officer loot to collect");
+    return;
+  }
+  std::vector<int32_t> counts;
+  for (const LootKind& k : kOfficerLoot) counts.push_back(loot.random.range(k.low, k.high));
+  for (size_t i = 0; i < kOfficerLoot.size(); ++i)
+    if (i != 1 && counts[i] > 0) credit(w, s, r.connection, *a, kOfficerLoot[i].group, kOfficerLoot[i].counter, counts[i]);
+  int64_t level = o["seviye"].get<int64_t>(), experience = o["tecrube"].get<int64_t>() + counts[1];
+  while (experience >= level * 10) experience -= level++ * 10;
+  o["seviye"] = level;
+  o["tecrube"] = experience;
+  o["durum"] = kAssignable;
+  w.reply(s, r, "TargetHaritaciSubayGanimetiTopla",
+          {o.value("harita", 0), platform::net::NetArray<int32_t>(std::move(counts))});
+}
+
+// GumusKasaAc: with a silver key, one key is taken and a seeded strip of 60 tiles comes back, then
+// the prize's push; without one, the false reply.
+void on_open_case(World& w, LocalServer& s, const Request& r, LootState& loot) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  using Ints = std::vector<int32_t>;
+  json& keys = value_of(*a, "sayaclar", "oyuncuGumusAnahtar");
+  if (keys.get<int64_t>() < 1) {
+    const platform::net::NetArray<int32_t> none(Ints(kCaseTiles, 0));
+    w.reply(s, r, "TargetGumusKasaAc", {false, none, none, none, none, int32_t{0}});
+    return;
+  }
+  keys = keys.get<int64_t>() - 1;
+  w.reply(s, r, "TargetSetOyuncuGumusAnahtar", {keys.get<int32_t>()});
+  Ints rolls, frames, items, amounts;
+  const std::vector<CaseBand>& bands = case_bands();
+  for (int32_t i = 0; i < kCaseTiles; ++i) {
+    const int32_t roll = loot.random.range(0, 100);
+    size_t band = 0;
+    while (roll > bands[band].last_roll) ++band;
+    const int32_t code = loot.random.range(0, static_cast<int32_t>(bands[band].items.size()) - 1);
+    const CaseItem& item = bands[band].items[static_cast<size_t>(code)];
+    rolls.push_back(roll);
+    frames.push_back(static_cast<int32_t>(band));
+    items.push_back(code);
+    amounts.push_back(loot.random.range(item.low, item.high));
+  }
+  const int32_t win = loot.random.range(kFirstWinningTile, kLastWinningTile);
+  const size_t wi = static_cast<size_t>(win);
+  const CaseItem& prize = bands[static_cast<size_t>(frames[wi])].items[static_cast<size_t>(items[wi])];
+  const int32_t amount = amounts[wi];
+  w.reply(s, r, "TargetGumusKasaAc",
+          {true, platform::net::NetArray<int32_t>(std::move(rolls)), platform::net::NetArray<int32_t>(std::move(frames)),
+           platform::net::NetArray<int32_t>(std::move(items)), platform::net::NetArray<int32_t>(std::move(amounts)), win});
+  credit(w, s, r.connection, *a, prize.group, prize.counter, amount);
+}
+
+}  // namespace
+
+void install_loot(World& w, LocalServer& s) {
+  uint64_t seed = 21;
+  if (const auto v = w.option("loot.seed")) {
+    if (const auto n = platform::parse_int32(*v, false)) seed = static_cast<uint64_t>(*n);
+    else platform::console::error("demo: loot.seed takes a whole number");
+  }
+  auto loot = std::make_shared<LootState>(LootState{platform::SeededRandom(seed)});
+  if (const auto v = w.option("loot.mission_seconds")) {
+    const auto n = platform::parse_int32(*v, false);
+    if (n && *n <= 86400) loot->mission_seconds = *n;
+    else platform::console::error("demo: loot.mission_seconds takes whole seconds from 0 to 86400");
+  }
+  w.after_login.push_back([](World& w, LocalServer& s, const Request& r, Account& a) {
+    push_star_maps(w, s, r.connection, a);
+    push_hulls(w, s, r, a);
+  });
+  w.handle(s, "CmdRitueliBaslat", [loot](World& w, LocalServer& s, const Request& r) { on_ritual(w, s, r, *loot); });
+  w.handle(s, "HaritaciSubayVerileriniYukle", on_officer_state);
+  w.handle(s, "HaritaciSubayiGoreveGonder",
+           [loot](World& w, LocalServer& s, const Request& r) { on_send_officer(w, s, r, *loot); });
+  w.handle(s, "HaritaciSubayGanimetiTopla",
+           [loot](World& w, LocalServer& s, const Request& r) { on_collect_loot(w, s, r, *loot); });
+  w.handle(s, "GumusKasaAc", [loot](World& w, LocalServer& s, const Request& r) { on_open_case(w, s, r, *loot); });
 }
 
 }  // namespace localserver::demo
