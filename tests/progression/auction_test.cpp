@@ -117,7 +117,9 @@ TEST(AuctionWin, OnlyTheWinnersClientLogsOneOfTheEightPrizes) {
     const size_t before = f.gm().SeyirDefteriliste.size();
     f.win(c.name, c.kind);
     ASSERT_EQ(f.gm().SeyirDefteriliste.size(), before + (c.line ? 1 : 0));
-    if (c.line) EXPECT_EQ(f.gm().SeyirDefteriliste.front(), f.t(c.line));
+    if (c.line) {
+      EXPECT_EQ(f.gm().SeyirDefteriliste.front(), f.t(c.line));
+    }
     EXPECT_EQ(f.ship->LC3Depo, 0);  // the prize's counters come by their own pushes
   }
 }

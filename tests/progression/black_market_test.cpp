@@ -116,7 +116,9 @@ TEST(BlackMarketList, MalformedRepliesBuildOnlyWhatTheArraysHoldAndKeepTheTempla
         EXPECT_EQ(f.picture(i, "EsyaResmi"), kTemplatePicture);
         EXPECT_EQ(f.label(i, "Ad"), "");
       }
-      if (currency < 1 || currency > 2) EXPECT_EQ(f.picture(i, "SatinAlinacakAdet/Input Field/Icon"), kTemplateIcon);
+      if (currency < 1 || currency > 2) {
+        EXPECT_EQ(f.picture(i, "SatinAlinacakAdet/Input Field/Icon"), kTemplateIcon);
+      }
     }
   }
 }

@@ -32,9 +32,9 @@ TEST(PromotionCode, TheButtonSendsTheFieldExactlyAsTypedEvenEmpty) {
 TEST(PromotionCode, EveryRewardIdShowsItsNoticeSupportAndLogLine) {
   // A text is `fixed`, then the text of `key` (when given), then `tail`.
   struct Text {
-    std::string fixed;
+    std::string fixed{};
     const char* key = nullptr;
-    std::string tail;
+    std::string tail{};
     std::string in(const ProgressionFixture& f) const { return fixed + (key ? f.t(key) : "") + tail; }
   };
   const std::string gold = "Kod başarıyla kullanıldı kazandın:\r\n\tAltin:";
