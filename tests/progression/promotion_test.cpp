@@ -75,7 +75,9 @@ TEST(PromotionCode, EveryRewardIdShowsItsNoticeSupportAndLogLine) {
       EXPECT_EQ(f.notice_text(), c.notice->in(f));
     }
     ASSERT_EQ(f.gm().SeyirDefteriliste.size(), lines + (c.log ? 1 : 0));
-    if (c.log) EXPECT_EQ(f.gm().SeyirDefteriliste.front(), c.log->in(f));
+    if (c.log) {
+      EXPECT_EQ(f.gm().SeyirDefteriliste.front(), c.log->in(f));
+    }
     EXPECT_EQ(f.ship->oyuncuInci, 0);  // the reward's counters come by their own pushes
   }
   // The gold reward's notice is two lines, the second indented by a tab.
