@@ -4,6 +4,10 @@
 #include "platform/scene/fields.h"
 #include "platform/ui/label.h"
 #include "social/fleet_membership.h"
+#include "ui/scene_helpers.h"
+#include "ui/shell_text.h"
+
+void FiloBasvuruAt::awake() { ui::set_text(katilText, shell_text("FiloKatil")); }
 
 void FiloBasvuruAt::filoBasvur() {
   if (GameManager* gm = GameManager::gm) social::FiloBasvur(*gm, filoId);

@@ -1,6 +1,7 @@
 #pragma once
 // FiloBasvuruAt: the join control of a fleet search row. The search reply stores the row's fleet
-// id; the row's join button, bound to filoBasvur in the row template, applies to that fleet.
+// id; the row's join button, bound to filoBasvur in the row template, applies to that fleet. Its
+// caption takes the text of "FiloKatil" when the row is made.
 
 #include <cstdint>
 
@@ -21,4 +22,7 @@ class FiloBasvuruAt final : public platform::ComponentOf<FiloBasvuruAt> {
 
   // Fields: "filoId", "katilText"; handler "filoBasvur".
   void describe(platform::Fields& f) override;
+
+ protected:
+  void awake() override;
 };

@@ -35,21 +35,17 @@ void switch_tab(GameManager& gm, Tab chosen) {
   ui::show(*pages[chosen], true);
 }
 
-std::string_view tag_of(const Player* ship) {
-  return ship && ship->OyuncuFiloKisaltma ? std::string_view(*ship->OyuncuFiloKisaltma) : std::string_view();
-}
-
 }  // namespace
 
 std::string island_bonus_text(const std::vector<std::optional<std::string>>& owners, std::string_view my_tag,
                               int32_t harita) {
   size_t owned = 0;
-  for (const auto& owner : owners) owned += ui::fleet::same_tag(owner, my_tag) ? 1 : 0;
+  for (const auto& owner : owners) owned += ui::fleet::same_tag(ui::fleet::tag_text(owner), my_tag) ? 1 : 0;
   if (owned == 0) return shell_text("AdaYok");
   std::string text = "%" + std::to_string(owned) + " " + shell_text("FiloBonusHasarArtıs");
   const auto* here = ui::at(owners, int64_t{harita} - kFirstIslandMap);
   if (harita >= kFirstIslandMap && harita <= kLastIslandMap && here &&
-      ui::fleet::same_tag(*here, my_tag))
+      ui::fleet::same_tag(ui::fleet::tag_text(*here), my_tag))
     text += shell_text("FiloBonusHasar") + shell_text("FiloBonusAzCephane") + shell_text("FiloBonusAzTamir");
   return text;
 }
@@ -59,7 +55,8 @@ void FiloicigenelAc(const on::GameManager::FiloicigenelAc& e) {
   if (MenuManager* mm = MenuManager::menuManager) {
     const Player* ship = gm.my_player();
     ui::set_text(mm->FiloBonuslari,
-                 island_bonus_text(gm.FiloAdalariSahibiKisaAdlari, tag_of(ship), ship ? ship->harita : 0));
+                 island_bonus_text(gm.FiloAdalariSahibiKisaAdlari, ship ? ui::fleet::tag_text(ship->OyuncuFiloKisaltma) : "",
+                                   ship ? ship->harita : 0));
   }
   switch_tab(gm, kGenel);
 }

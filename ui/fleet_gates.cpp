@@ -21,7 +21,7 @@ bool manages(const Player& p) { return p.OyuncuYetkiID == kLider || p.OyuncuYetk
 bool leads(const Player& p) { return p.OyuncuYetkiID == kLider; }
 
 bool same_tag(std::string_view a, std::string_view b) { return !a.empty() && a == b; }
-bool same_tag(const std::optional<std::string>& a, std::string_view b) { return a && same_tag(*a, b); }
+std::string_view tag_text(const std::optional<std::string>& tag) { return tag ? std::string_view(*tag) : std::string_view(); }
 
 Standing standing(const Player& my_ship, std::string_view tag) {
   if (listed(my_ship.DusmanFilolarKisaAdListesi, tag)) return Standing::Enemy;

@@ -29,8 +29,9 @@ bool leads(const Player& p);     // role 1
 // Two fleet tags name the same fleet: both non-empty and equal, case included. An empty tag (no
 // fleet, an island without an owner) never matches, not even another empty one.
 bool same_tag(std::string_view a, std::string_view b);
-bool same_tag(const std::optional<std::string>& a, std::string_view b);  // no string is no tag
-inline bool same_tag(const std::string& a, std::string_view b) { return same_tag(std::string_view(a), b); }
+// The text of a tag that may come as no string at all (a replicated tag, an island owner): an
+// empty one then.
+std::string_view tag_text(const std::optional<std::string>& tag);
 
 // What my fleet is to the fleet of a tag, by my ship's diplomacy lists: an enemy when the tag is
 // in DusmanFilolarKisaAdListesi (whatever the ally list says), else an ally when it is in
