@@ -33,6 +33,7 @@ void add_row(platform::Handle<platform::GameObject>& content, const platform::Ha
   platform::GameObject* box = content.get();
   platform::GameObject* row = box ? ui::make_row(*box, row_template) : nullptr;
   if (!row) return;
+  row->set_name(row->name() + std::to_string(row->sibling_index()));  // a path names one row
   if (auto* name = ui::child<platform::Label>(*row, "FiloAdi")) name->set_text(tag);
   if (auto* count = ui::child<platform::Label>(*row, "FiloUyeSayisi")) count->set_text(std::to_string(members));
 }

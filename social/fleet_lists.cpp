@@ -24,6 +24,9 @@ constexpr platform::Color kInactive{173 / 255.0f, 43 / 255.0f, 42 / 255.0f, 1}; 
 // The number of rows a reply builds: the shortest of its parallel lists.
 size_t rows_of(std::initializer_list<size_t> sizes) { return std::min(sizes); }
 
+// Rows take their template's name followed by their index, so that a path names one row.
+void number_row(platform::GameObject& row, size_t i) { row.set_name(row.name() + std::to_string(i)); }
+
 void set_label(platform::GameObject& row, std::string_view child, std::string_view text) {
   if (auto* label = ui::child<platform::Label>(row, child)) label->set_text(text);
 }
@@ -46,6 +49,7 @@ struct PlacedList {
     platform::GameObject* box = content.get();
     if (!box) return;
     ui::rebuild_rows(*box, row_template, count, [&](platform::GameObject& row, size_t i) {
+      number_row(row, i);
       fill(row, i);
       row.rect().anchored_position = {0, -(height + padding)};
       rows.push_back(row.handle());
@@ -157,6 +161,7 @@ void TargetArananFilolar(const on::Player::TargetArananFilolar& e) {
     if (e.donenFiloId[i] > 0) found.push_back(i);
   ui::rebuild_rows(*box, gm->FiloAramaitemPrefab, found.size(), [&](platform::GameObject& row, size_t n) {
     const size_t i = found[n];
+    number_row(row, n);
     if (auto* join = row.get_component_in_children<FiloBasvuruAt>(true)) join->filoId = e.donenFiloId[i];
     set_label(row, "KlanUzunIsmi", e.donenFiloAd[i]);
     set_label(row, "FiloKisaAd", e.donenFiloKisaltma[i]);

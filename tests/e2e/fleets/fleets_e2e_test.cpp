@@ -1,0 +1,307 @@
+// A day in a fleet end to end, over TLS with three clients: the fleetless "yolcu" finds the fleet
+// DNZ and applies, its leader "kaptan" accepts and promotes the new member, the member donates,
+// the leader declares war on the fleet "<b>" of "lostromo", the third client, and the member
+// leaves. Each client runs a script; the test watches the server's request lines and leaves cue
+// files that the scripts wait for, so that each step happens after the one it needs.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/res/resources.h"
+#include "tests/e2e/child_process.h"
+#include "tests/support/temp_folder.h"
+#include "ui/languages_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string english(std::string_view key) {
+  static const std::optional<languages::TextTable> table =
+      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
+  if (table)
+    if (auto it = table->find(key); it != table->end()) return it->second;
+  return std::string(key);
+}
+
+const std::string kPanel = "/FiloCanvas/FiloPanel";
+const std::string kIci = kPanel + "/FiloAna/FiloIci";
+const std::string kGenel = kIci + "/FiloiciGenel";
+const std::string kUyeler = kIci + "/FiloiciUyeler";
+const std::string kMembers = kUyeler + "/FiloUyeListesi/Viewport/FiloiciUyelercontent";
+const std::string kApplications = kUyeler + "/FiloBasvuruListesi/Viewport/FiloiciBasvurularcontent";
+const std::string kDiplomacy = kIci + "/FiloIciDiplomasi";
+const std::string kStart = kPanel + "/FiloAna/FiloKurulacakKisim/FiloBaslangic";
+const std::string kSearch = kPanel + "/FiloAna/FiloKurulacakKisim/FiloArama";
+const std::string kNotice = "/PopupCanvas/MobilBildirimPaneli";
+const std::string kFleetButton = "/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/FiloButton";
+
+std::string sign_in(const std::string& name, const std::string& password) {
+  return "wait-active /LoginCanvas/KullaniciSozlesmesiPanel 60\n"
+         "click /LoginCanvas/KullaniciSozlesmesiPanel/KabulEtButton\n"
+         "wait-inactive /LoginCanvas/KullaniciSozlesmesiPanel\n"
+         "wait 1.5\n"
+         "type /LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField " + name + "\n"
+         "type /LoginCanvas/GirisYapPanel/GirisYapSifreInputField " + password + "\n"
+         "click /LoginCanvas/GirisYapPanel/GirisYapButton\n"
+         "wait-active /Canvas/OyunIciPanel 60\n"
+         "wait 1\n";
+}
+
+// One client's lines, and the text or the shown state of its reports, in the order reported.
+struct ClientRun {
+  std::vector<std::string> lines;
+  int exit_code = -1;
+  std::vector<std::string> texts(const std::string& path) const { return fields(path, "text="); }
+  std::string text(const std::string& path, size_t nth = 0) const {
+    const auto all = texts(path);
+    return nth < all.size() ? all[nth] : "(no report " + path + ")";
+  }
+  std::vector<bool> shown(const std::string& path) const {
+    std::vector<bool> out;
+    for (const std::string& v : fields(path, "active=")) out.push_back(v.rfind("1", 0) == 0);
+    return out;
+  }
+  bool missing(const std::string& path) const {
+    for (const auto& l : lines)
+      if (l == "report " + path + " missing") return true;
+    return false;
+  }
+  std::string all() const {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+  }
+
+ private:
+  std::vector<std::string> fields(const std::string& path, const std::string& key) const {
+    std::vector<std::string> out;
+    const std::string head = "report " + path + " ";
+    for (const auto& l : lines) {
+      if (l.rfind(head, 0) != 0) continue;
+      const size_t at = l.find(key, head.size());
+      if (at != std::string::npos) out.push_back(l.substr(at + key.size()));
+    }
+    return out;
+  }
+};
+
+class FleetsEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server = std::make_unique<e2e::ChildProcess>(
+        std::vector<std::string>{NAVAL_DEMO_SERVER_PATH, "--port", "0", "--data", (tmp / "server").string()});
+    ASSERT_TRUE(server->started());
+    const auto first = server->read_line(20);
+    ASSERT_TRUE(first) << "no output from the server";
+    const std::string prefix = "listening on 127.0.0.1:";
+    ASSERT_EQ(first->rfind(prefix, 0), 0u) << *first;
+    port = first->substr(prefix.size());
+    const auto second = server->read_line(5);
+    ASSERT_TRUE(second && second->rfind("CA file: ", 0) == 0);
+    ca_file = second->substr(9);
+    if (const auto note = ca_file.rfind(" (new key and certificate)"); note != std::string::npos) ca_file.resize(note);
+    fs::create_directories(tmp / "cues");
+  }
+
+  std::string cue(const std::string& name) const { return (tmp / "cues" / name).string(); }
+  std::string wait_for(const std::string& name) const { return "wait-file " + cue(name) + " 120\n"; }
+
+  // Starts a client with its own settings folder and script.
+  void start(const std::string& who, const std::string& script) {
+    const fs::path file = tmp / (who + ".txt");
+    std::ofstream(file) << script << "quit\n";
+    ::setenv("XDG_CONFIG_HOME", (tmp / ("config-" + who)).c_str(), 1);
+    clients[who] = std::make_unique<e2e::ChildProcess>(
+        std::vector<std::string>{NAVAL_CLIENT_PATH, "--headless", "--width", "1600", "--height", "900", "--host",
+                                 "127.0.0.1", "--port", port, "--ca-file", ca_file, "--script", file.string()});
+  }
+
+  // Reads every process's output until each client has ended, leaving the cue for
+  // each step once the server has seen the request it follows (then, after a moment for the
+  // server's answers to arrive).
+  void play(const std::vector<std::pair<std::string, std::string>>& cues_after_request) {
+    size_t next = 0;
+    bool cue_due = false;
+    auto due = std::chrono::steady_clock::now();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    while (std::chrono::steady_clock::now() < until) {
+      while (auto line = server->read_line(0.05)) {
+        server_lines.push_back(*line);
+        if (next < cues_after_request.size() && !cue_due && line->rfind(cues_after_request[next].first, 0) == 0) {
+          cue_due = true;
+          due = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+        }
+      }
+      if (cue_due && std::chrono::steady_clock::now() >= due) {
+        std::ofstream(cue(cues_after_request[next].second)) << "go\n";
+        ++next;
+        cue_due = false;
+      }
+      bool all_done = true;
+      for (auto& [who, c] : clients) {
+        const bool ended = c->exited();  // then what it wrote is all in the pipe
+        while (auto line = c->read_line(0.01)) runs[who].lines.push_back(*line);
+        all_done &= ended;
+      }
+      if (all_done) break;
+    }
+    for (auto& [who, c] : clients) {
+      runs[who].exit_code = c->stop();
+      if (std::getenv("NAVAL_E2E_VERBOSE")) std::printf("---- %s\n%s", who.c_str(), runs[who].all().c_str());
+    }
+  }
+
+  int requests(const std::string& start) const {
+    int n = 0;
+    for (const auto& l : server_lines) n += l.rfind("request " + start, 0) == 0;
+    return n;
+  }
+
+  // The day: each client's script and the cues between them.
+  void a_day_in_the_fleet() {
+    const std::string tamam = "click " + kNotice + "/TamamButton\nwait-inactive " + kNotice + "\n";
+    start("yolcu", sign_in("yolcu", "pusula77") +
+                       "click " + kFleetButton + "\n"
+                       "wait-active " + kStart + "\n"
+                       "click " + kStart + "/FiloAramayaGecButton\n"
+                       "wait-active " + kSearch + "\n"
+                       "type " + kSearch + "/FiloAraKisaAdi DNZ\n"
+                       "click " + kSearch + "/FiloAraButtonObje\n"
+                       "wait-active " + kSearch + "/FiloAramaListesi/Viewport/FiloArananFilolar/FiloAramaSatiri0/Katilbutton\n"
+                       "report " + kSearch + "/FiloAramaListesi/Viewport/FiloArananFilolar/FiloAramaSatiri0/FiloKisaAd\n"
+                       "click " + kSearch + "/FiloAramaListesi/Viewport/FiloArananFilolar/FiloAramaSatiri0/Katilbutton\n"
+                       "wait-active " + kNotice + "\n"
+                       "report " + kNotice + "/MesajText\n" + tamam + wait_for("joined") +
+                       "click " + kFleetButton + "\n"
+                       "wait-active " + kGenel + "\n"
+                       "report " + kGenel + "/FiloKasasiAltinTxt\n" + wait_for("promoted") +
+                       "type " + kGenel + "/FiloyaBagisAltinInputField 300\n"
+                       "click " + kGenel + "/BagisYapButton\n"
+                       "wait-active " + kNotice + "\n"
+                       "report " + kNotice + "/MesajText\n" + tamam +
+                       "wait 1\n"
+                       "report " + kGenel + "/FiloKasasiAltinTxt\n" + wait_for("war") +
+                       "wait-active " + kNotice + "\n"
+                       "report " + kNotice + "/MesajText\n" + tamam +
+                       "click " + kGenel + "/FilodanCikButton\n"
+                       "wait-inactive " + kPanel + "/FiloAna\n"
+                       "report " + kPanel + "/FiloAna\n" + wait_for("end"));
+    start("kaptan", sign_in("kaptan", "denizci42") +
+                        "click " + kFleetButton + "\n"
+                        "wait-active " + kGenel + "\n"
+                        "report " + kGenel + "/FiloKasasiAltinTxt\n" + wait_for("applied") +
+                        "click " + kIci + "/FiloUyelerButton\n"
+                        "wait-active " + kApplications + "/FiloBasvuruSatiri0/KabulButton\n"
+                        "report " + kApplications + "/FiloBasvuruSatiri0/OyuncuAdi\n"
+                        "click " + kApplications + "/FiloBasvuruSatiri0/KabulButton\n"
+                        "wait-active " + kMembers + "/FiloUyeSatiri2/Yetki\n"
+                        "report " + kMembers + "/FiloUyeSatiri2/OyuncuAdi\n"
+                        "report " + kMembers + "/FiloUyeSatiri2/Yetki/Label\n"
+                        "click " + kMembers + "/FiloUyeSatiri2/Yetki\n"
+                        "wait-active /FiloCanvas/Dropdown List/Item 2 10\n"
+                        "click /FiloCanvas/Dropdown List/Item 2\n" + wait_for("promoted") +
+                        "report " + kMembers + "/FiloUyeSatiri2/Yetki/Label\n" + wait_for("donated") +
+                        "click " + kIci + "/FiloGenelGorunumButton\n"
+                        "report " + kGenel + "/FiloKasasiAltinTxt\n"
+                        "click " + kIci + "/DiplomasiButton\n"
+                        "type " + kDiplomacy + "/savasAcilacakFilonunKisaltmasi <b>\n"
+                        "click " + kDiplomacy + "/DusmanOlButton\n"
+                        "wait-active " + kNotice + "\n"
+                        "report " + kNotice + "/BaslikText\n"
+                        "report " + kNotice + "/MesajText\n"
+                        "wait-active " + kDiplomacy + "/DusmanFiloListesi/Viewport/DusmanFilolarContent/DusmanFiloSatiri0\n"
+                        "report " + kDiplomacy + "/DusmanFiloListesi/Viewport/DusmanFilolarContent/DusmanFiloSatiri0/FiloAdi\n" +
+                        tamam + wait_for("left") +
+                        "click " + kIci + "/FiloUyelerButton\n"
+                        "wait-inactive " + kMembers + "/FiloUyeSatiri2\n"
+                        "report " + kMembers + "/FiloUyeSatiri1/OyuncuAdi\n" + wait_for("end"));
+    // The third client: the name plates it draws of the others (the sea world draws them).
+    start("lostromo", sign_in("lostromo", "halat2024") + wait_for("joined") + "wait 1\n"
+                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n" + wait_for("war") + "wait 1\n"
+                          "report /kaptan/OyuncuRutbe/OyuncuAdi\n"
+                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n" + wait_for("left") + "wait 1\n"
+                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n"
+                          "report /lostromo/OyuncuRutbe/OyuncuAdi\n" + wait_for("end"));
+    play({{"request FiloBasvuruAtmaIstegiYolla", "applied"},
+          {"request FiloyaBasvuranOyuncuyuFiloyaEkle", "joined"},
+          {"request YetkiVer", "promoted"},
+          {"request FiloyaBagisYap", "donated"},
+          {"request FiloyaSavasAc", "war"},
+          {"request FilodanCikma", "left"},
+          {"request FiloUyeleriniGoster", "end"}});  // the leader's look at the list once the member left
+  }
+
+  test_support::TempFolder tmp{"naval-e2e-fleets"};
+  std::unique_ptr<e2e::ChildProcess> server;
+  std::map<std::string, std::unique_ptr<e2e::ChildProcess>> clients;
+  std::map<std::string, ClientRun> runs;
+  std::vector<std::string> server_lines;
+  std::string port, ca_file;
+};
+
+TEST_F(FleetsEndToEnd, ApplyAcceptPromoteDonateDeclareWarAndLeave) {
+  a_day_in_the_fleet();
+  const ClientRun& yolcu = runs["yolcu"];
+  const ClientRun& kaptan = runs["kaptan"];
+  ASSERT_EQ(yolcu.exit_code, 0) << yolcu.all();
+  ASSERT_EQ(kaptan.exit_code, 0) << kaptan.all();
+  ASSERT_EQ(runs["lostromo"].exit_code, 0) << runs["lostromo"].all();
+
+  // The search found DNZ; the application went out and was answered.
+  EXPECT_EQ(yolcu.text(kSearch + "/FiloAramaListesi/Viewport/FiloArananFilolar/FiloAramaSatiri0/FiloKisaAd"), "DNZ");
+  EXPECT_EQ(yolcu.text(kNotice + "/MesajText", 0), english("sistembildirimfilobasvurubasariliaciklama"));
+  // The leader saw the application and accepted it; the new member is the third row, a member.
+  EXPECT_EQ(kaptan.text(kApplications + "/FiloBasvuruSatiri0/OyuncuAdi"), "yolcu");
+  EXPECT_EQ(kaptan.text(kMembers + "/FiloUyeSatiri2/OyuncuAdi"), "yolcu");
+  EXPECT_EQ(kaptan.text(kMembers + "/FiloUyeSatiri2/Yetki/Label", 0), "Korsan");
+  // One choice, one role request; the server's fresh list shows the officer.
+  EXPECT_EQ(requests("YetkiVer"), 1);
+  EXPECT_EQ(requests("YetkiVer 2 \"yolcu\""), 1);
+  EXPECT_EQ(kaptan.text(kMembers + "/FiloUyeSatiri2/Yetki/Label", 1), "Subay");
+  // The donation: the member's and the leader's treasury show it.
+  EXPECT_EQ(yolcu.text(kGenel + "/FiloKasasiAltinTxt", 0), "5000");
+  EXPECT_EQ(yolcu.text(kNotice + "/MesajText", 1), english("sistembildirimbagisbasariliaciklama"));
+  EXPECT_EQ(yolcu.text(kGenel + "/FiloKasasiAltinTxt", 1), "5300");
+  EXPECT_EQ(kaptan.text(kGenel + "/FiloKasasiAltinTxt", 0), "5000");
+  EXPECT_EQ(kaptan.text(kGenel + "/FiloKasasiAltinTxt", 1), "5300");
+  EXPECT_EQ(requests("FiloyaBagisYap 300 0"), 1);
+  // War: the notice on both members' clients, the "<b>" tag literally, the enemy list.
+  EXPECT_EQ(kaptan.text(kNotice + "/BaslikText"), "Diplomasi");
+  EXPECT_EQ(kaptan.text(kNotice + "/MesajText"), "<b> filosuna savaş açıldı");
+  EXPECT_EQ(yolcu.text(kNotice + "/MesajText", 2), "<b> filosuna savaş açıldı");
+  EXPECT_EQ(kaptan.text(kDiplomacy + "/DusmanFiloListesi/Viewport/DusmanFilolarContent/DusmanFiloSatiri0/FiloAdi"), "<b>");
+  // The member left: its fleet view closed, and the leader's list holds two members again.
+  EXPECT_EQ(yolcu.shown(kPanel + "/FiloAna"), std::vector<bool>{false});
+  EXPECT_EQ(kaptan.text(kMembers + "/FiloUyeSatiri1/OyuncuAdi"), "gemici");
+}
+
+// The fleet tags on the name plates of the third client. The sea world draws the plates (it
+// names each ship's object after its player and redraws the plate on every diplomacy push);
+// enable this test once it does.
+TEST_F(FleetsEndToEnd, DISABLED_TheThirdClientsNamePlatesShowTheTagsAndTheirColours) {
+  a_day_in_the_fleet();
+  const ClientRun& lostromo = runs["lostromo"];
+  ASSERT_EQ(lostromo.exit_code, 0) << lostromo.all();
+  const std::string yolcu = "/yolcu/OyuncuRutbe/OyuncuAdi", kaptan = "/kaptan/OyuncuRutbe/OyuncuAdi";
+  ASSERT_FALSE(lostromo.missing(yolcu)) << lostromo.all();
+  // The new member's tag, neutral to lostromo's fleet; red for both DNZ ships after the war.
+  EXPECT_NE(lostromo.text(yolcu, 0).find("<color=#ffff00>[DNZ]</color>yolcu"), std::string::npos);
+  EXPECT_NE(lostromo.text(kaptan, 0).find("<color=#fc0303>[DNZ]</color>kaptan"), std::string::npos);
+  EXPECT_NE(lostromo.text(yolcu, 1).find("<color=#fc0303>[DNZ]</color>yolcu"), std::string::npos);
+  // The member left: no tag; lostromo's own tag, made safe, shows as the characters "<b>".
+  EXPECT_EQ(lostromo.text(yolcu, 2).find('['), std::string::npos);
+  EXPECT_NE(lostromo.text("/lostromo/OyuncuRutbe/OyuncuAdi").find("[&lt;b&gt;]"), std::string::npos);
+}
+
+}  // namespace
