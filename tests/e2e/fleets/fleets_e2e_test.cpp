@@ -19,6 +19,7 @@
 
 #include "platform/res/resources.h"
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/client/client_run.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 
@@ -58,18 +59,21 @@ std::string sign_in(const std::string& name, const std::string& password) {
          "wait 1\n";
 }
 
-// One client's lines, and the text or the shown state of its reports, in the order reported.
+// One client's lines and reports.
 struct ClientRun {
   std::vector<std::string> lines;
+  std::vector<e2e_client::Report> reports;
   int exit_code = -1;
-  std::vector<std::string> texts(const std::string& path) const { return fields(path, "text="); }
+  // The text of the nth report on path, in the order reported.
   std::string text(const std::string& path, size_t nth = 0) const {
-    const auto all = texts(path);
-    return nth < all.size() ? all[nth] : "(no report " + path + ")";
+    for (const auto& r : reports)
+      if (r.path == path && nth-- == 0) return r.text;
+    return "(no report " + path + ")";
   }
   std::vector<bool> shown(const std::string& path) const {
     std::vector<bool> out;
-    for (const std::string& v : fields(path, "active=")) out.push_back(v.rfind("1", 0) == 0);
+    for (const auto& r : reports)
+      if (r.path == path) out.push_back(r.active);
     return out;
   }
   bool missing(const std::string& path) const {
@@ -82,35 +86,13 @@ struct ClientRun {
     for (const auto& l : lines) s += l + "\n";
     return s;
   }
-
- private:
-  std::vector<std::string> fields(const std::string& path, const std::string& key) const {
-    std::vector<std::string> out;
-    const std::string head = "report " + path + " ";
-    for (const auto& l : lines) {
-      if (l.rfind(head, 0) != 0) continue;
-      const size_t at = l.find(key, head.size());
-      if (at != std::string::npos) out.push_back(l.substr(at + key.size()));
-    }
-    return out;
-  }
 };
 
 class FleetsEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    server = std::make_unique<e2e::ChildProcess>(
-        std::vector<std::string>{NAVAL_DEMO_SERVER_PATH, "--port", "0", "--data", (tmp / "server").string()});
-    ASSERT_TRUE(server->started());
-    const auto first = server->read_line(20);
-    ASSERT_TRUE(first) << "no output from the server";
-    const std::string prefix = "listening on 127.0.0.1:";
-    ASSERT_EQ(first->rfind(prefix, 0), 0u) << *first;
-    port = first->substr(prefix.size());
-    const auto second = server->read_line(5);
-    ASSERT_TRUE(second && second->rfind("CA file: ", 0) == 0);
-    ca_file = second->substr(9);
-    if (const auto note = ca_file.rfind(" (new key and certificate)"); note != std::string::npos) ca_file.resize(note);
+    server = std::make_unique<e2e_client::ServerProcess>(tmp.path());
+    ASSERT_TRUE(server->ok());
     fs::create_directories(tmp / "cues");
   }
 
@@ -124,7 +106,8 @@ class FleetsEndToEnd : public ::testing::Test {
     ::setenv("XDG_CONFIG_HOME", (tmp / ("config-" + who)).c_str(), 1);
     clients[who] = std::make_unique<e2e::ChildProcess>(
         std::vector<std::string>{NAVAL_CLIENT_PATH, "--headless", "--width", "1600", "--height", "900", "--host",
-                                 "127.0.0.1", "--port", port, "--ca-file", ca_file, "--script", file.string()});
+                                 "127.0.0.1", "--port", std::to_string(server->port), "--ca-file", server->ca_file,
+                                 "--script", file.string()});
   }
 
   // Reads every process's output until each client has ended, leaving the cue for
@@ -136,7 +119,7 @@ class FleetsEndToEnd : public ::testing::Test {
     auto due = std::chrono::steady_clock::now();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < until) {
-      while (auto line = server->read_line(0.05)) {
+      while (auto line = server->process->read_line(0.05)) {
         server_lines.push_back(*line);
         if (next < cues_after_request.size() && !cue_due && line->rfind(cues_after_request[next].first, 0) == 0) {
           cue_due = true;
@@ -151,7 +134,10 @@ class FleetsEndToEnd : public ::testing::Test {
       bool all_done = true;
       for (auto& [who, c] : clients) {
         const bool ended = c->exited();  // then what it wrote is all in the pipe
-        while (auto line = c->read_line(0.01)) runs[who].lines.push_back(*line);
+        while (auto line = c->read_line(0.01)) {
+          if (auto r = e2e_client::parse_report(*line)) runs[who].reports.push_back(std::move(*r));
+          runs[who].lines.push_back(*line);
+        }
         all_done &= ended;
       }
       if (all_done) break;
@@ -243,11 +229,10 @@ class FleetsEndToEnd : public ::testing::Test {
   }
 
   test_support::TempFolder tmp{"naval-e2e-fleets"};
-  std::unique_ptr<e2e::ChildProcess> server;
+  std::unique_ptr<e2e_client::ServerProcess> server;
   std::map<std::string, std::unique_ptr<e2e::ChildProcess>> clients;
   std::map<std::string, ClientRun> runs;
   std::vector<std::string> server_lines;
-  std::string port, ca_file;
 };
 
 TEST_F(FleetsEndToEnd, ApplyAcceptPromoteDonateDeclareWarAndLeave) {
