@@ -1,16 +1,16 @@
 // Fleet diplomacy: the declaring fleet's notice on the client whose object it is, the enemy and
-// ally pushes stored on my ship and shown as rows (only indexes both lists hold), the change
-// events the name plates redraw on, and the three buttons sending their field as typed.
+// ally pushes stored on my ship and shown as rows (only indexes both lists hold), the other ships'
+// name plates recoloured by every push, and the three buttons sending their field as typed.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/hooks.h"
-#include "model/installer.h"
+#include "platform/net/network_identity.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/ui/label.h"
 #include "tests/social/fleet_fixture.h"
-#include "ui/fleet_gates.h"
 
 namespace social_test {
 namespace {
@@ -68,28 +68,30 @@ TEST(DiplomacyLists, APushReplacesItsPairAndBuildsARowPerIndexBothHold) {
   EXPECT_TRUE(f.ship->DusmanFilolarKisaAdListesi.empty());
 }
 
-// What a name plate sees: each push raises the list's change event, and the tag colour read then
-// follows the lists (enemy over ally).
-std::vector<std::string> g_plate_colours;
-void redraw_plate(const Player& me) { g_plate_colours.emplace_back(ui::fleet::tag_markup(me, "TWO")); }
-void on_enemies(const on::Player::changed::DusmanFilolarKisaAdListesi& e) { redraw_plate(e.self); }
-void on_allies(const on::Player::changed::DostFilolarKisaAdListesi& e) { redraw_plate(e.self); }
-
-TEST(DiplomacyLists, EveryListPushRaisesTheEventThePlatesRedrawOnAndTheColourFollows) {
+TEST(DiplomacyLists, AnotherShipsPlateRecoloursOnEveryPushTheEnemyColourFirst) {
   FleetGame f;
-  // A stand-in for the sea world's name plates, subscribed as they subscribe.
-  platform::ComponentRegistry registry;
-  model::Hooks plates;
-  model::Installer in(registry, plates, "plates");
-  in.subscribe(on_enemies);
-  in.subscribe(on_allies);
-  model::Hooks::Active active(plates);
-  g_plate_colours.clear();
+  // Another player's ship on this client, in the fleet TWO.
+  platform::SceneLoader loader(f.ui.scene(), f.game->registry, NAVAL_ASSETS_DIR);
+  const platform::LoadResult t = loader.load_template("templates/ship.json");
+  ASSERT_TRUE(t.ok()) << t.error_text();
+  platform::GameObject& obj = f.ui.scene().instantiate(*t.roots.front());
+  auto* id = obj.get_component<net::NetworkIdentity>();
+  id->set_net_id(8);
+  id->set_context(&f.session);
+  id->collect_behaviours();
+  f.ui.step();
+  Player& other = *obj.get_component<Player>();
+  other.set_oyuncuadi(std::string("ali"));
+  other.set_OyuncuFiloKisaltma(std::string("TWO"));
+  other.SyncOyuncuAdiYazdir(std::string(), std::string("TWO"));  // as on the tag's arrival
+  const auto plate = [&] { return obj.find("OyuncuRutbe/OyuncuAdi")->get_component<platform::Label>()->text(); };
+  EXPECT_NE(plate().find("<color=#ffff00>[TWO]</color>ali"), std::string::npos) << plate();
   f.deliver("TargetDostFilolariYukle", {strings({"TWO"}), ints({4})});
-  f.deliver("TargetDusmanFilolariYukle", {strings({"TWO"}), ints({4})});
+  EXPECT_NE(plate().find("<color=#86C67C>[TWO]</color>"), std::string::npos) << plate();
+  f.deliver("TargetDusmanFilolariYukle", {strings({"TWO"}), ints({4})});  // in both lists: an enemy
+  EXPECT_NE(plate().find("<color=#fc0303>[TWO]</color>"), std::string::npos) << plate();
   f.deliver("TargetDusmanFilolariYukle", {strings({}), ints({})});
-  EXPECT_EQ(g_plate_colours, (std::vector<std::string>{"<color=#86C67C>[TWO]</color>", "<color=#fc0303>[TWO]</color>",
-                                                       "<color=#86C67C>[TWO]</color>"}));
+  EXPECT_NE(plate().find("<color=#86C67C>[TWO]</color>"), std::string::npos) << plate();
 }
 
 TEST(DiplomacyButtons, EachSendsItsFieldAsTypedAnEmptyOneToo) {

@@ -68,7 +68,9 @@ TEST(FleetPanelScene, EveryFleetLabelIsThereAndShowsItsTextAfterTheLanguageLoad)
     }
     ASSERT_NE(found, nullptr) << "no label " << member;
     for (const ui::InterfaceLabel& row : ui::kInterfaceLabels)
-      if (row.member == member) EXPECT_EQ(found->get_component<platform::Label>()->text(), f.t(row.key));
+      if (row.member == member) {
+        EXPECT_EQ(found->get_component<platform::Label>()->text(), f.t(row.key));
+      }
   }
 }
 

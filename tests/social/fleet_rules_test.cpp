@@ -17,7 +17,9 @@
 #include "model/player.h"
 #include "platform/loop/scene_fixture.h"
 #include "platform/net/loopback_transport.h"
+#include "platform/nav/path_follower.h"
 #include "platform/net/network_identity.h"
+#include "platform/net/network_transform.h"
 #include "platform/net/session.h"
 #include "tests/social/fleet_fixture.h"
 #include "tools/localserver/demo/demo_world.h"
@@ -41,9 +43,12 @@ struct Client {
   std::vector<Received> got;
 
   explicit Client(std::unique_ptr<net::Transport> transport) {
+    // The networked components of the demo world's player, in its order.
     platform::GameObject& t = f.scene.create_template("Player");
     t.add_component<net::NetworkIdentity>();
     t.add_component<Player>();
+    t.add_component<net::NetworkTransform>();
+    t.add_component<platform::nav::PathFollower>();
     session = std::make_unique<net::NetSession>(f.scene, net::SessionRole::Client, std::move(transport));
     session->attach(f.loop);
     session->set_call_observer([this](const net::IncomingCall& c) {

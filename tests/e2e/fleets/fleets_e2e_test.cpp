@@ -1,7 +1,7 @@
 // A day in a fleet end to end, over TLS with three clients: the fleetless "yolcu" finds the fleet
 // DNZ and applies, its leader "kaptan" accepts and promotes the new member, the member donates,
-// the leader declares war on the fleet "<b>" of "lostromo", the third client, and the member
-// leaves. Each client runs a script; the test watches the server's request lines and leaves cue
+// the leader declares war on the fleet "<b>" of "lostromo", the third client, whose name plates
+// follow it all, and the member leaves. Each client runs a script; the test watches the server's request lines and leaves cue
 // files that the scripts wait for, so that each step happens after the one it needs.
 
 #include <gtest/gtest.h>
@@ -45,6 +45,7 @@ const std::string kDiplomacy = kIci + "/FiloIciDiplomasi";
 const std::string kStart = kPanel + "/FiloAna/FiloKurulacakKisim/FiloBaslangic";
 const std::string kSearch = kPanel + "/FiloAna/FiloKurulacakKisim/FiloArama";
 const std::string kNotice = "/PopupCanvas/MobilBildirimPaneli";
+const std::string kDailyLogin = "/QuestCanvas/GunlukGirisOduluSayfasi";
 const std::string kFleetButton = "/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/FiloButton";
 
 std::string sign_in(const std::string& name, const std::string& password) {
@@ -56,7 +57,11 @@ std::string sign_in(const std::string& name, const std::string& password) {
          "type /LoginCanvas/GirisYapPanel/GirisYapSifreInputField " + password + "\n"
          "click /LoginCanvas/GirisYapPanel/GirisYapButton\n"
          "wait-active /Canvas/OyunIciPanel 60\n"
-         "wait 1\n";
+         // The daily login page greets every sign-in; closed, it leaves the sea to the fleet panel.
+         "wait-active " + kDailyLogin + " 20\n"
+         "click " + kDailyLogin + "/Kapat\n"
+         "wait-inactive " + kDailyLogin + "\n"
+         "wait 0.5\n";
 }
 
 // One client's lines and reports.
@@ -114,23 +119,20 @@ class FleetsEndToEnd : public ::testing::Test {
   // each step once the server has seen the request it follows (then, after a moment for the
   // server's answers to arrive).
   void play(const std::vector<std::pair<std::string, std::string>>& cues_after_request) {
-    size_t next = 0;
-    bool cue_due = false;
-    auto due = std::chrono::steady_clock::now();
+    // The requests seen so far in the order of the cues, and when each cue is due.
+    size_t seen = 0, left = 0;
+    std::vector<std::chrono::steady_clock::time_point> due;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < until) {
       while (auto line = server->process->read_line(0.05)) {
         server_lines.push_back(*line);
-        if (next < cues_after_request.size() && !cue_due && line->rfind(cues_after_request[next].first, 0) == 0) {
-          cue_due = true;
-          due = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+        if (seen < cues_after_request.size() && line->rfind(cues_after_request[seen].first, 0) == 0) {
+          due.push_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(700));
+          ++seen;
         }
       }
-      if (cue_due && std::chrono::steady_clock::now() >= due) {
-        std::ofstream(cue(cues_after_request[next].second)) << "go\n";
-        ++next;
-        cue_due = false;
-      }
+      for (; left < seen && std::chrono::steady_clock::now() >= due[left]; ++left)
+        std::ofstream(cue(cues_after_request[left].second)) << "go\n";
       bool all_done = true;
       for (auto& [who, c] : clients) {
         const bool ended = c->exited();  // then what it wrote is all in the pipe
@@ -148,6 +150,17 @@ class FleetsEndToEnd : public ::testing::Test {
     }
   }
 
+  // Reads the server's lines until one starts so (kept with the others), for up to a minute.
+  bool server_says(const std::string& start) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until)
+      if (auto line = server->process->read_line(0.1)) {
+        server_lines.push_back(*line);
+        if (line->rfind(start, 0) == 0) return true;
+      }
+    return false;
+  }
+
   int requests(const std::string& start) const {
     int n = 0;
     for (const auto& l : server_lines) n += l.rfind("request " + start, 0) == 0;
@@ -156,6 +169,23 @@ class FleetsEndToEnd : public ::testing::Test {
 
   // The day: each client's script and the cues between them.
   void a_day_in_the_fleet() {
+    // The third client: the name plates it draws of the others. A request of its own after each
+    // look tells the test that it has looked (its members tab; a neutral mark with no fleet named,
+    // which the server refuses).
+    start("lostromo", sign_in("lostromo", "halat2024") + wait_for("joined") + "wait 1\n"
+                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n" + wait_for("war") + "wait 1\n"
+                          "report /kaptan/OyuncuRutbe/OyuncuAdi\n"
+                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n"
+                          "click " + kFleetButton + "\n"
+                          "wait-active " + kGenel + "\n"
+                          "click " + kIci + "/FiloUyelerButton\n" + wait_for("left") + "wait 1\n"
+                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n"
+                          "report /lostromo/OyuncuRutbe/OyuncuAdi\n"
+                          "click " + kIci + "/DiplomasiButton\n"
+                          "click " + kDiplomacy + "/TarafsizOlButton\n" + wait_for("end"));
+    // Signed in first, it sees the others sign in: their names reach its copies of their ships as
+    // changes, which name the ships' objects.
+    ASSERT_TRUE(server_says("request KullaniciGiris \"lostromo\""));
     const std::string tamam = "click " + kNotice + "/TamamButton\nwait-inactive " + kNotice + "\n";
     start("yolcu", sign_in("yolcu", "pusula77") +
                        "click " + kFleetButton + "\n"
@@ -171,6 +201,7 @@ class FleetsEndToEnd : public ::testing::Test {
                        "report " + kNotice + "/MesajText\n" + tamam + wait_for("joined") +
                        "click " + kFleetButton + "\n"
                        "wait-active " + kGenel + "\n"
+                       "report " + kIci + "/FiloIciFiloAdTXT\n"
                        "report " + kGenel + "/FiloKasasiAltinTxt\n" + wait_for("promoted") +
                        "type " + kGenel + "/FiloyaBagisAltinInputField 300\n"
                        "click " + kGenel + "/BagisYapButton\n"
@@ -179,7 +210,7 @@ class FleetsEndToEnd : public ::testing::Test {
                        "wait 1\n"
                        "report " + kGenel + "/FiloKasasiAltinTxt\n" + wait_for("war") +
                        "wait-active " + kNotice + "\n"
-                       "report " + kNotice + "/MesajText\n" + tamam +
+                       "report " + kNotice + "/MesajText\n" + tamam + wait_for("watched") +
                        "click " + kGenel + "/FilodanCikButton\n"
                        "wait-inactive " + kPanel + "/FiloAna\n"
                        "report " + kPanel + "/FiloAna\n" + wait_for("end"));
@@ -212,20 +243,14 @@ class FleetsEndToEnd : public ::testing::Test {
                         "click " + kIci + "/FiloUyelerButton\n"
                         "wait-inactive " + kMembers + "/FiloUyeSatiri2\n"
                         "report " + kMembers + "/FiloUyeSatiri1/OyuncuAdi\n" + wait_for("end"));
-    // The third client: the name plates it draws of the others (the sea world draws them).
-    start("lostromo", sign_in("lostromo", "halat2024") + wait_for("joined") + "wait 1\n"
-                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n" + wait_for("war") + "wait 1\n"
-                          "report /kaptan/OyuncuRutbe/OyuncuAdi\n"
-                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n" + wait_for("left") + "wait 1\n"
-                          "report /yolcu/OyuncuRutbe/OyuncuAdi\n"
-                          "report /lostromo/OyuncuRutbe/OyuncuAdi\n" + wait_for("end"));
     play({{"request FiloBasvuruAtmaIstegiYolla", "applied"},
           {"request FiloyaBasvuranOyuncuyuFiloyaEkle", "joined"},
           {"request YetkiVer", "promoted"},
           {"request FiloyaBagisYap", "donated"},
           {"request FiloyaSavasAc", "war"},
+          {"request FiloBasvurulariniGoster", "watched"},
           {"request FilodanCikma", "left"},
-          {"request FiloUyeleriniGoster", "end"}});  // the leader's look at the list once the member left
+          {"request FiloyuTarafsizOlarakIsaretle", "end"}});
   }
 
   test_support::TempFolder tmp{"naval-e2e-fleets"};
@@ -235,7 +260,7 @@ class FleetsEndToEnd : public ::testing::Test {
   std::vector<std::string> server_lines;
 };
 
-TEST_F(FleetsEndToEnd, ApplyAcceptPromoteDonateDeclareWarAndLeave) {
+TEST_F(FleetsEndToEnd, ApplyAcceptPromoteDonateDeclareWarAndLeaveWithTheTagsOnAThirdClient) {
   a_day_in_the_fleet();
   const ClientRun& yolcu = runs["yolcu"];
   const ClientRun& kaptan = runs["kaptan"];
@@ -269,24 +294,19 @@ TEST_F(FleetsEndToEnd, ApplyAcceptPromoteDonateDeclareWarAndLeave) {
   // The member left: its fleet view closed, and the leader's list holds two members again.
   EXPECT_EQ(yolcu.shown(kPanel + "/FiloAna"), std::vector<bool>{false});
   EXPECT_EQ(kaptan.text(kMembers + "/FiloUyeSatiri1/OyuncuAdi"), "gemici");
-}
 
-// The fleet tags on the name plates of the third client. The sea world draws the plates (it
-// names each ship's object after its player and redraws the plate on every diplomacy push);
-// enable this test once it does.
-TEST_F(FleetsEndToEnd, DISABLED_TheThirdClientsNamePlatesShowTheTagsAndTheirColours) {
-  a_day_in_the_fleet();
+  // The third client's name plates: the new member's tag, neutral to lostromo's fleet; red for
+  // both DNZ ships after the war; no tag once the member left; lostromo's own tag, made safe for
+  // rich text, shows as text and opens no bold.
   const ClientRun& lostromo = runs["lostromo"];
-  ASSERT_EQ(lostromo.exit_code, 0) << lostromo.all();
-  const std::string yolcu = "/yolcu/OyuncuRutbe/OyuncuAdi", kaptan = "/kaptan/OyuncuRutbe/OyuncuAdi";
-  ASSERT_FALSE(lostromo.missing(yolcu)) << lostromo.all();
-  // The new member's tag, neutral to lostromo's fleet; red for both DNZ ships after the war.
-  EXPECT_NE(lostromo.text(yolcu, 0).find("<color=#ffff00>[DNZ]</color>yolcu"), std::string::npos);
-  EXPECT_NE(lostromo.text(kaptan, 0).find("<color=#fc0303>[DNZ]</color>kaptan"), std::string::npos);
-  EXPECT_NE(lostromo.text(yolcu, 1).find("<color=#fc0303>[DNZ]</color>yolcu"), std::string::npos);
-  // The member left: no tag; lostromo's own tag, made safe, shows as the characters "<b>".
-  EXPECT_EQ(lostromo.text(yolcu, 2).find('['), std::string::npos);
+  const std::string yolcu_plate = "/yolcu/OyuncuRutbe/OyuncuAdi", kaptan_plate = "/kaptan/OyuncuRutbe/OyuncuAdi";
+  EXPECT_NE(lostromo.text(yolcu_plate, 0).find("<color=#ffff00>[DNZ]</color>yolcu"), std::string::npos) << lostromo.all();
+  EXPECT_NE(lostromo.text(kaptan_plate, 0).find("<color=#fc0303>[DNZ]</color>kaptan"), std::string::npos);
+  EXPECT_NE(lostromo.text(yolcu_plate, 1).find("<color=#fc0303>[DNZ]</color>yolcu"), std::string::npos);
+  EXPECT_EQ(lostromo.text(yolcu_plate, 2).find('['), std::string::npos) << lostromo.text(yolcu_plate, 2);
   EXPECT_NE(lostromo.text("/lostromo/OyuncuRutbe/OyuncuAdi").find("[&lt;b&gt;]"), std::string::npos);
+  // The title of the new member's fleet view, from its ship's name plate.
+  EXPECT_EQ(yolcu.text(kIci + "/FiloIciFiloAdTXT"), "Deniz Kurtlari [DNZ]");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The shell's fleet rules and the rich-text safety of player text: the gates, tag matching, the
-// name plate's tag colour by my diplomacy lists, and what player text becomes before it is joined
-// into rich text.
+// The shell's fleet rules and the rich-text safety of player text: the gates, tag matching, and
+// what player text becomes before it is joined into rich text.
 
 #include <gtest/gtest.h>
 
@@ -43,28 +42,14 @@ TEST(FleetGates, TagsMatchOnlyWhenBothAreNonEmptyAndEqualCaseIncluded) {
   EXPECT_TRUE(ui::fleet::same_tag(ui::fleet::tag_text(std::string("Çağ")), "Çağ"));
 }
 
-TEST(FleetTagColour, EnemyBeatsAllyAndEveryOtherTagIsNeutral) {
-  Player me;
-  me.DusmanFilolarKisaAdListesi = {"RED", "TWO"};
-  me.DostFilolarKisaAdListesi = {"GRN", "TWO", ""};
-  EXPECT_EQ(ui::fleet::standing(me, "RED"), ui::fleet::Standing::Enemy);
-  EXPECT_EQ(ui::fleet::standing(me, "TWO"), ui::fleet::Standing::Enemy);
-  EXPECT_EQ(ui::fleet::standing(me, "GRN"), ui::fleet::Standing::Ally);
-  EXPECT_EQ(ui::fleet::standing(me, "red"), ui::fleet::Standing::Neutral);
-  EXPECT_EQ(ui::fleet::tag_markup(me, "RED"), "<color=#fc0303>[RED]</color>");
-  EXPECT_EQ(ui::fleet::tag_markup(me, "GRN"), "<color=#86C67C>[GRN]</color>");
-  EXPECT_EQ(ui::fleet::tag_markup(me, "XYZ"), "<color=#ffff00>[XYZ]</color>");
-  EXPECT_EQ(ui::fleet::tag_markup(me, ""), "");  // a ship without a fleet shows no tag
-}
-
-TEST(FleetTagColour, AMarkupTagStaysTextInsideItsColour) {
-  const Player me;
-  const platform::RichText rt = platform::parse_rich_text(ui::fleet::tag_markup(me, "<b>") + "Ali", {});
+TEST(RichTextSafety, AMarkupTagJoinedIntoALineStaysTextAndOpensNothing) {
+  const std::string line = "<color=#ffff00>[" + ui::rich_text_safe("<b>") + "]</color>" + ui::rich_text_safe("Ali\n<i>");
+  const platform::RichText rt = platform::parse_rich_text(line, {});
   ASSERT_EQ(rt.runs.size(), 2u);
   EXPECT_EQ(rt.runs[0].text, "[&lt;b&gt;]");
-  EXPECT_FALSE(rt.runs[0].style.bold);
-  EXPECT_EQ(rt.runs[1].text, "Ali");
-  EXPECT_FALSE(rt.runs[1].style.bold);  // the tag opened nothing that runs on into the name
+  EXPECT_EQ(rt.runs[1].text, "Ali &lt;i&gt;");
+  EXPECT_FALSE(rt.runs[1].style.bold);
+  EXPECT_FALSE(rt.runs[1].style.italic);
 }
 
 TEST(RichTextSafety, ControlCharactersBecomeSpacesAndMarkupIsEscaped) {
