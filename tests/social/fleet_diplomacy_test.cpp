@@ -1,6 +1,7 @@
 // Fleet diplomacy: the declaring fleet's notice on the client whose object it is, the enemy and
 // ally pushes stored on my ship and shown as rows (only indexes both lists hold), the other ships'
-// name plates recoloured by every push, and the three buttons sending their field as typed.
+// name plates recoloured by every push (their player text joined as text), and the three buttons
+// sending their field as typed.
 
 #include <gtest/gtest.h>
 
@@ -68,12 +69,11 @@ TEST(DiplomacyLists, APushReplacesItsPairAndBuildsARowPerIndexBothHold) {
   EXPECT_TRUE(f.ship->DusmanFilolarKisaAdListesi.empty());
 }
 
-TEST(DiplomacyLists, AnotherShipsPlateRecoloursOnEveryPushTheEnemyColourFirst) {
-  FleetGame f;
-  // Another player's ship on this client, in the fleet TWO.
+// Another player's ship on this client, named and tagged as its replicated fields arrive.
+Player& other_ship(FleetGame& f, const std::string& name, const std::string& tag) {
   platform::SceneLoader loader(f.ui.scene(), f.game->registry, NAVAL_ASSETS_DIR);
   const platform::LoadResult t = loader.load_template("templates/ship.json");
-  ASSERT_TRUE(t.ok()) << t.error_text();
+  EXPECT_TRUE(t.ok()) << t.error_text();
   platform::GameObject& obj = f.ui.scene().instantiate(*t.roots.front());
   auto* id = obj.get_component<net::NetworkIdentity>();
   id->set_net_id(8);
@@ -81,10 +81,20 @@ TEST(DiplomacyLists, AnotherShipsPlateRecoloursOnEveryPushTheEnemyColourFirst) {
   id->collect_behaviours();
   f.ui.step();
   Player& other = *obj.get_component<Player>();
-  other.set_oyuncuadi(std::string("ali"));
-  other.set_OyuncuFiloKisaltma(std::string("TWO"));
-  other.SyncOyuncuAdiYazdir(std::string(), std::string("TWO"));  // as on the tag's arrival
-  const auto plate = [&] { return obj.find("OyuncuRutbe/OyuncuAdi")->get_component<platform::Label>()->text(); };
+  other.set_oyuncuadi(name);
+  other.set_OyuncuFiloKisaltma(tag);
+  other.SyncOyuncuAdiYazdir(std::string(), tag);  // as on the tag's arrival
+  return other;
+}
+
+std::string plate_of(Player& ship) {
+  return ship.game_object().find("OyuncuRutbe/OyuncuAdi")->get_component<platform::Label>()->text();
+}
+
+TEST(DiplomacyLists, AnotherShipsPlateRecoloursOnEveryPushTheEnemyColourFirst) {
+  FleetGame f;
+  Player& other = other_ship(f, "ali", "TWO");
+  const auto plate = [&] { return plate_of(other); };
   EXPECT_NE(plate().find("<color=#ffff00>[TWO]</color>ali"), std::string::npos) << plate();
   f.deliver("TargetDostFilolariYukle", {strings({"TWO"}), ints({4})});
   EXPECT_NE(plate().find("<color=#86C67C>[TWO]</color>"), std::string::npos) << plate();
@@ -92,6 +102,13 @@ TEST(DiplomacyLists, AnotherShipsPlateRecoloursOnEveryPushTheEnemyColourFirst) {
   EXPECT_NE(plate().find("<color=#fc0303>[TWO]</color>"), std::string::npos) << plate();
   f.deliver("TargetDusmanFilolariYukle", {strings({}), ints({})});
   EXPECT_NE(plate().find("<color=#86C67C>[TWO]</color>"), std::string::npos) << plate();
+}
+
+TEST(DiplomacyLists, APlayersNameAndTagJoinThePlateAsTextOnOneLine) {
+  FleetGame f;
+  Player& other = other_ship(f, "ali\r\nveli<b>", "T\tW");
+  f.deliver("TargetDusmanFilolariYukle", {strings({"T\tW"}), ints({2})});
+  EXPECT_NE(plate_of(other).find("<color=#fc0303>[T W]</color>ali  veli&lt;b&gt;"), std::string::npos) << plate_of(other);
 }
 
 TEST(DiplomacyButtons, EachSendsItsFieldAsTypedAnEmptyOneToo) {
