@@ -154,20 +154,30 @@ class FleetRules {
   }
 
   void push_diplomacy(World& w, LocalServer& s, ConnectionId c, const Fleet* f) {
-    auto lists = [&](const std::set<int32_t>& ids) {
+    struct Lists {
       std::vector<std::string> tags;
       std::vector<int32_t> counts;
+    };
+    auto lists = [&](const std::set<int32_t>& ids) {
+      Lists out;
       for (int32_t id : ids)
         if (const Fleet* other = s_.fleet(id)) {
-          tags.push_back(other->tag);
-          counts.push_back(static_cast<int32_t>(s_.member_ids(id).size()));
+          out.tags.push_back(other->tag);
+          out.counts.push_back(static_cast<int32_t>(s_.member_ids(id).size()));
         }
-      return std::pair{strings(std::move(tags)), ints(std::move(counts))};
+      return out;
     };
-    auto [enemy_tags, enemy_counts] = lists(f ? f->enemies : std::set<int32_t>{});
-    auto [ally_tags, ally_counts] = lists(f ? f->allies : std::set<int32_t>{});
-    w.push(s, c, "TargetDusmanFilolariYukle", {enemy_tags, enemy_counts});
-    w.push(s, c, "TargetDostFilolariYukle", {ally_tags, ally_counts});
+    Lists enemies = lists(f ? f->enemies : std::set<int32_t>{});
+    Lists allies = lists(f ? f->allies : std::set<int32_t>{});
+    // Then the fleets of the world's other parts (the sea's bots), toward every player alike.
+    if (w.other_fleets)
+      for (World::OtherFleet& o : w.other_fleets()) {
+        Lists& to = o.enemy ? enemies : allies;
+        to.tags.push_back(std::move(o.tag));
+        to.counts.push_back(o.members);
+      }
+    w.push(s, c, "TargetDusmanFilolariYukle", {strings(std::move(enemies.tags)), ints(std::move(enemies.counts))});
+    w.push(s, c, "TargetDostFilolariYukle", {strings(std::move(allies.tags)), ints(std::move(allies.counts))});
   }
 
   // Calls fn(connection, player) for every signed-in member of the fleet.
