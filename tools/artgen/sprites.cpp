@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "tools/artgen/fleet_sprites.h"
+
 namespace artgen {
 namespace {
 
@@ -826,6 +828,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_quest_art(out);
   add_shop_art(out);
   add_loot_art(out);
+  add_fleet_sprites(out);
   return out;
 }
 
