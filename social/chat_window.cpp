@@ -22,9 +22,11 @@ bool shown(const platform::Handle<platform::GameObject>& o) {
   return obj && obj->active_self();
 }
 
+// The object's height: as laid out, or, for an object not shown yet, its rect's own size.
 float height_of(const platform::GameObject* obj) {
   platform::Rect r;
-  return obj && platform::local_rect(*obj, r) ? r.h : 0;
+  if (!obj) return 0;
+  return platform::local_rect(*obj, r) ? r.h : obj->rect().size.y;
 }
 
 // The link's id as the label's mark-up reads it back: a name that the parser would take for a
@@ -43,7 +45,6 @@ void Chat::start() {
   for (Window w : {global_window(), fleet_window()}) {
     platform::GameObject* content = w.content.get();
     if (content && !w.label) w.label = content->get_component<platform::Label>();
-    if (platform::ScrollView* v = w.view.get()) v->set_vertical_normalized_position(0);
   }
   const float empty = height_of(&game_object()) - height_of(WindowschatBox ? &WindowschatBox->game_object() : nullptr);
   auto fix = [](platform::GameObject* content, float& width, float& empty_height, float height) {
@@ -54,6 +55,9 @@ void Chat::start() {
   };
   fix(WindowscontentTransform.get(), WindowscontentWidth, emptyContentSize, empty);
   fix(WindowsFilocontentTransform.get(), WindowsFilocontentWidth, filoemptyContentSize, empty);
+  // Both views start at the bottom, once their content has its height.
+  for (platform::ScrollView* v : {WindowschatView.get(), WindowsFilochatview.get()})
+    if (v) v->set_vertical_normalized_position(0);
   started_ = true;
   // Lines that came before the start show now.
   show_lines(global_window());
