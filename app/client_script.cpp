@@ -97,11 +97,19 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
                                             : Kind::Screenshot;
       s.path = std::string(rest);  // names may hold spaces
       if (s.path.empty()) return fail(std::string(command) + " needs " + (s.kind == Kind::Screenshot ? "a file" : "a path"));
-    } else if (command == "type" || command == "click-link") {
-      s.kind = command == "type" ? Kind::Type : Kind::ClickLink;
-      s.path = std::string(next_word(rest));
+    } else if (command == "type" || command == "append" || command == "click-link") {
+      s.kind = command == "type" ? Kind::Type : command == "append" ? Kind::Append : Kind::ClickLink;
+      if (s.kind == Kind::Append) {
+        // The text as it stands after the one space that ends the path (leading spaces count).
+        rest = trim(rest);
+        const size_t end = rest.find_first_of(" \t");
+        s.path = std::string(rest.substr(0, end));
+        s.text = end == std::string_view::npos ? std::string() : std::string(rest.substr(end + 1));
+      } else {
+        s.path = std::string(next_word(rest));
+        s.text = std::string(rest);
+      }
       if (s.path.empty()) return fail(std::string(command) + " needs a path and a text");
-      s.text = std::string(rest);
     } else if (command == "wait-text") {
       s.kind = Kind::WaitText;
       s.seconds = kDefaultTimeout;
@@ -172,7 +180,8 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
       return target && click(*target, why);
     }
     case Kind::ClickLink: return click_link(s, why);
-    case Kind::Type: return type(s, why);
+    case Kind::Type:
+    case Kind::Append: return type(s, why);
     case Kind::Wait:
       run_for(s.seconds, [] { return false; });
       return true;
@@ -321,9 +330,10 @@ bool ScriptPlayer::type(const ScriptStep& s, std::string& why) {
     why = s.path + " did not take the keyboard";
     return false;
   }
-  // Clear what the field holds (remembered names, for one), then type in chunks that fit SDL's
-  // text event, cut at character boundaries.
-  for (int i = code_points(field->text()); i > 0; --i) {
+  // Clear what the field holds (remembered names, for one), unless appending, then type in chunks
+  // that fit SDL's text event, cut at character boundaries.
+  const std::string expected = (s.kind == Kind::Append ? field->text() : std::string()) + s.text;
+  for (int i = s.kind == Kind::Append ? 0 : code_points(field->text()); i > 0; --i) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_BACKSPACE;
@@ -346,9 +356,9 @@ bool ScriptPlayer::type(const ScriptStep& s, std::string& why) {
     rest.remove_prefix(n);
   }
   frame();
-  if (field->text() != s.text) {
-    why = s.path + " took " + std::to_string(code_points(field->text())) + " of " +
-          std::to_string(code_points(s.text)) + " characters";
+  if (field->text() != expected) {
+    why = s.path + " holds " + std::to_string(code_points(field->text())) + " of " +
+          std::to_string(code_points(expected)) + " characters";
     return false;
   }
   return true;

@@ -7,6 +7,8 @@
 //
 //   click PATH                  mouse press and release on the middle of the object's rect
 //   type PATH TEXT              click the text field, clear it, type TEXT (the rest of the line)
+//   append PATH TEXT            click the text field and type TEXT after what it holds (TEXT is
+//                               all after the one space that ends PATH, leading spaces too)
 //   wait SECONDS                let the game run that long (real time, also headless)
 //   wait-active PATH [SECONDS]  run until the object is there and shown (default time-out 10 s)
 //   wait-inactive PATH [SECONDS] run until the object is hidden or gone
@@ -53,7 +55,8 @@ namespace app {
 
 struct ScriptStep {
   enum class Kind {
-    Click, ClickLink, Type, Wait, WaitActive, WaitInactive, WaitAt, WaitFile, WaitText, Screenshot, Report, ReportLabels, Run, Quit
+    Click, ClickLink, Type, Append, Wait, WaitActive, WaitInactive, WaitAt, WaitFile, WaitText, Screenshot, Report, ReportLabels,
+    Run, Quit
   };
   Kind kind = Kind::Quit;
   std::string path;  // object path, or the file of a screenshot or a cue
