@@ -22,11 +22,6 @@ using ui::rich_text_safe;
 constexpr std::array<std::string_view, Chat::kTipCount> kTipKeys = {"SohbetOyunHakkında", "SohbetOyunKuralları",
                                                                    "SohbetOyunIrkcı", "SohbetOyunHaraket"};
 
-bool shown(const platform::Handle<platform::GameObject>& o) {
-  const platform::GameObject* obj = o.get();
-  return obj && obj->active_self();
-}
-
 const Player* me(const GameManager& gm) { return gm.my_player(); }
 
 }  // namespace
@@ -52,7 +47,7 @@ void oyuncularadonensohbetveri(const on::GameManager::oyuncularadonensohbetveri&
   if (!e.oyuncufilokislaltma.empty()) line += "<color=yellow>[" + rich_text_safe(e.oyuncufilokislaltma) + "]</color> ";
   line += rich_text_safe(e.kullaniciadi) + ": " + rich_text_safe(e.message);
   chat->AddMessageToChat(e.kullaniciadi, line);
-  if (shown(chat->windowsFiloChat)) ui::show(chat->GenelSohbetBildirimResmi, true);
+  if (chat->fleet_shown()) ui::show(chat->GenelSohbetBildirimResmi, true);
 }
 
 void Filodandonensohbetveri(const on::GameManager::Filodandonensohbetveri& e) {
@@ -61,7 +56,7 @@ void Filodandonensohbetveri(const on::GameManager::Filodandonensohbetveri& e) {
   if (!chat || !ship || e.kullaniciadi.empty()) return;
   if (!ui::fleet::in_fleet(*ship) || ship->oyuncuFiloId != e.filoId) return;
   chat->AddMessageToFiloChat(rich_text_safe(e.kullaniciadi) + ": " + rich_text_safe(e.message));
-  if (shown(chat->windowsGlobalChat)) ui::show(chat->FiloSohbetiBildirimResmi, true);
+  if (chat->global_shown()) ui::show(chat->FiloSohbetiBildirimResmi, true);
 }
 
 void OzelMesajYolla(const on::GameManager::OzelMesajYolla& e) {

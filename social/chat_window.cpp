@@ -109,12 +109,15 @@ void Chat::sent() {
   }
 }
 
+bool Chat::global_shown() const { return shown(windowsGlobalChat); }
+bool Chat::fleet_shown() const { return shown(windowsFiloChat); }
+
 void Chat::GlobalMesaJyolla() {
   const std::string* text = sendable_text();
   Player* ship = model::my_ship();
   if (!text || !ship) return;
-  if (shown(windowsGlobalChat)) ship->SendMessageGlobal(*text);
-  else if (shown(windowsFiloChat)) ship->SendMessageFilo(*text);
+  if (global_shown()) ship->SendMessageGlobal(*text);
+  else if (fleet_shown()) ship->SendMessageFilo(*text);
   else return;
   sent();
 }
@@ -122,7 +125,7 @@ void Chat::GlobalMesaJyolla() {
 void Chat::UsttenMesaJyolla() {
   const std::string* text = sendable_text();
   Player* ship = model::my_ship();
-  if (!text || !ship || !shown(windowsGlobalChat)) return;
+  if (!text || !ship || !global_shown()) return;
   ship->usttenyaz(*text);
   sent();
 }

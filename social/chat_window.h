@@ -75,6 +75,10 @@ class Chat final : public platform::ComponentOf<Chat> {
   void ServerButtonActive();
   void GuildButtonActive();
 
+  // Whether the global or the fleet window (tab page) is shown.
+  bool global_shown() const;
+  bool fleet_shown() const;
+
   // Which chat tip (0 to kTipCount - 1) this client shows for a tips broadcast: a uniform draw
   // unless a test set its own.
   int draw_tip();
