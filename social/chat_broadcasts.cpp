@@ -63,7 +63,7 @@ void OzelMesajYolla(const on::GameManager::OzelMesajYolla& e) {
   Chat* chat = chat_window(e.self);
   const Player* ship = me(e.self);
   if (!chat || !ship || e.message.empty() || e.gonderen.empty() || e.alici.empty()) return;
-  const std::string_view my_name = ship->oyuncuadi.value_or("");
+  const std::string my_name = ship->oyuncuadi.value_or("");
   if (my_name != e.alici && my_name != e.gonderen) return;
   chat->AddMessageToChat(e.gonderen, "<color=green><b>" + shell_text("OzelMesaj") + "</b> " + rich_text_safe(e.gonderen) +
                                          " -> " + rich_text_safe(e.alici) + ": " + rich_text_safe(e.message) + "</color>");
