@@ -14,9 +14,9 @@
 namespace social_test {
 namespace {
 
-struct DemoChat : DemoWorld {
+struct DemoChat : BareDemoClients {
   void SetUp() override {
-    DemoWorld::SetUp();
+    BareDemoClients::SetUp();
     game_manager_on_clients = true;
   }
   // How many of the call each player received since the last look, in the order named.
@@ -109,11 +109,11 @@ TEST_F(DemoChat, BoundsLevelAndSignInAreCheckedOnTheServer) {
   EXPECT_EQ(counts("oyuncularadonensohbetveri", {"kaptan", "lostromo", "anon"}), (std::vector<size_t>{1, 1, 0}));
 }
 
-TEST_F(DemoChat, TipsEveryNSecondsAndTheScenarioFilesNotices) {
+TEST_F(DemoChat, TipsEveryNSecondsAndTheScenariosNotices) {
   test_support::TempFolder tmp{"naval-chat-notices"};
   const auto file = tmp / "notices.txt";
-  std::ofstream(file) << "# seconds id map\n2 1 7\n3 2 9\nnot a line\n";
-  start({{"chat.tips_seconds", "10"}, {"chat.notices", file.string()}});
+  std::ofstream(file) << "wait-signin 1 30\ndo notice 1 7\nwait 1\ndo notice 2 9\ndo notice 3\n";
+  start({{"chat.tips_seconds", "10"}, {"scenario", file.string()}});
   game_manager_on_clients = true;
   Client& k = sign_in("kaptan", "denizci42");
   for (int i = 0; i < 12; ++i) {

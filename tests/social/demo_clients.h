@@ -3,7 +3,7 @@
 // player is a bare client whose Player only stores what arrives, so a test sees every call the
 // server sends and can send any request, also one its panel would not offer.
 //
-//   struct DemoFleets : DemoWorld {};
+//   struct DemoFleets : BareDemoClients {};
 //   Client& k = sign_in("kaptan", "denizci42");
 //   k.me()->SendMessageGlobal("merhaba");
 //   settle();
@@ -108,7 +108,7 @@ inline std::vector<std::string> texts(const net::NetValue& v) {
   return out;
 }
 
-struct DemoWorld : ::testing::Test {
+struct BareDemoClients : ::testing::Test {
   net::LoopbackHub hub;
   std::unique_ptr<localserver::LocalServer> server;
   std::map<std::string, std::unique_ptr<Client>> players;

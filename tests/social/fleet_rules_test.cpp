@@ -30,7 +30,7 @@
 namespace social_test {
 namespace {
 
-using DemoFleets = DemoWorld;
+using DemoFleets = BareDemoClients;
 
 TEST_F(DemoFleets, SignInPushesTheFleetAndEveryClientSeesTheTag) {
   Client& k = sign_in("kaptan", "denizci42");

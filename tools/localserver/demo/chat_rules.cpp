@@ -11,16 +11,14 @@
 // - usttenyaz (the over-ship text) goes to every signed-in connection;
 // - at each sign-in every signed-in connection gets a system line naming the player;
 // - chat.tips_seconds=N (10 to 3600): the tips broadcast every N seconds;
-// - chat.notices=FILE: server notices from a scenario file, one "SECONDS ID MAP" line each (ID
-//   and MAP whole numbers, SECONDS 1 to 3600 after the start; '#' starts a comment line).
+// - a scenario file's "do notice ID MAP" line sends the server notice SunucuBildirimleri(ID, MAP).
 //
 // Each delivery is printed as "broadcast <call> to <player names>".
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -140,32 +138,6 @@ std::optional<int32_t> bounded(const World& w, const char* key, int32_t least, i
   return std::nullopt;
 }
 
-struct Notice {
-  int32_t seconds = 0, id = 0, map = 0;
-};
-
-// The scenario file's notices; a line that does not read is reported and skipped.
-std::vector<Notice> read_notices(const std::string& file) {
-  std::vector<Notice> out;
-  std::ifstream in(file);
-  if (!in) platform::console::error("demo: chat.notices: cannot read " + file);
-  int line_no = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++line_no;
-    if (line.empty() || line.front() == '#') continue;
-    std::istringstream words(line);
-    std::string a, b, c, extra;
-    words >> a >> b >> c >> extra;
-    const auto t = platform::parse_int32(a, false), id = platform::parse_int32(b, false), map = platform::parse_int32(c, false);
-    if (!t || !id || !map || !extra.empty() || *t < 1 || *t > 3600) {
-      platform::console::error("demo: chat.notices line " + std::to_string(line_no) + " is not SECONDS ID MAP");
-      continue;
-    }
-    out.push_back({*t, *id, *map});
-  }
-  return out;
-}
-
 }  // namespace
 
 void install_chat(World& w, LocalServer& s) {
@@ -182,6 +154,15 @@ void install_chat(World& w, LocalServer& s) {
                    {text(kJoinedText), text(a.kullaniciAdi), text(p ? tag_of(*p) : std::string())});
   });
 
+  // A scenario's "do notice ID MAP": the server notice, to everyone signed in.
+  w.scenario_actions["notice"] = [](World& w, LocalServer& s, std::span<const std::string> words, std::string& error) {
+    const auto id = words.size() == 2 ? platform::parse_int32(words[0], false) : std::nullopt;
+    const auto map = words.size() == 2 ? platform::parse_int32(words[1], false) : std::nullopt;
+    if (!id || !map) return (error = "notice takes a notice id and a map number"), false;
+    w.broadcast_to(s, w.signed_in_connections(), "SunucuBildirimleri", {*id, *map});
+    return true;
+  };
+
   GameManager* gm = w.game_manager();
   if (!gm) return;
   if (auto every = bounded(w, "chat.tips_seconds", 10, 3600)) {
@@ -189,12 +170,6 @@ void install_chat(World& w, LocalServer& s) {
     gm->invoke_repeating(t, t, [world = w.shared_from_this(), &s] {
       world->broadcast_to(s, world->signed_in_connections(), "SistemSohbetinGenelUyarilari", {});
     });
-  }
-  if (auto file = w.option("chat.notices")) {
-    for (const Notice& n : read_notices(std::string(*file)))
-      gm->invoke(static_cast<float>(n.seconds), [world = w.shared_from_this(), &s, n] {
-        world->broadcast_to(s, world->signed_in_connections(), "SunucuBildirimleri", {n.id, n.map});
-      });
   }
 }
 
