@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_node.h"
 #include "platform/ui/ui_rect.h"
 
 namespace app {
@@ -96,11 +97,28 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
                                             : Kind::Screenshot;
       s.path = std::string(rest);  // names may hold spaces
       if (s.path.empty()) return fail(std::string(command) + " needs " + (s.kind == Kind::Screenshot ? "a file" : "a path"));
-    } else if (command == "type") {
-      s.kind = Kind::Type;
+    } else if (command == "type" || command == "append" || command == "click-link") {
+      s.kind = command == "type" ? Kind::Type : command == "append" ? Kind::Append : Kind::ClickLink;
+      if (s.kind == Kind::Append) {
+        // The text as it stands after the one space that ends the path (leading spaces count).
+        rest = trim(rest);
+        const size_t end = rest.find_first_of(" \t");
+        s.path = std::string(rest.substr(0, end));
+        s.text = end == std::string_view::npos ? std::string() : std::string(rest.substr(end + 1));
+      } else {
+        s.path = std::string(next_word(rest));
+        s.text = std::string(rest);
+      }
+      if (s.path.empty()) return fail(std::string(command) + " needs a path and a text");
+    } else if (command == "wait-text") {
+      s.kind = Kind::WaitText;
+      s.seconds = kDefaultTimeout;
       s.path = std::string(next_word(rest));
-      if (s.path.empty()) return fail("type needs a path and a text");
+      // The text, and a time-out when the last word is a number after it.
+      const size_t cut = rest.find_last_of(" \t");
+      if (cut != std::string_view::npos && parse_seconds(rest.substr(cut + 1), s.seconds)) rest = trim(rest.substr(0, cut));
       s.text = std::string(rest);
+      if (s.path.empty() || s.path.front() != '/' || s.text.empty()) return fail("wait-text needs a path from a root and a text");
     } else if (command == "wait" || command == "run") {
       s.kind = command == "wait" ? Kind::Wait : Kind::Run;
       if (!parse_seconds(next_word(rest), s.seconds) || !rest.empty())
@@ -161,7 +179,9 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
       platform::GameObject* target = shown_object(s.path, why);
       return target && click(*target, why);
     }
-    case Kind::Type: return type(s, why);
+    case Kind::ClickLink: return click_link(s, why);
+    case Kind::Type:
+    case Kind::Append: return type(s, why);
     case Kind::Wait:
       run_for(s.seconds, [] { return false; });
       return true;
@@ -198,6 +218,19 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
       why = "no file " + s.path + " within the time-out";
       return false;
     }
+    case Kind::WaitText: {
+      std::string last = "(no object)";
+      if (run_for(s.seconds, [&] {
+            const platform::GameObject* o = scene_.find(s.path);
+            if (!o) return false;
+            if (const auto* field = o->get_component<platform::InputField>()) last = field->text();
+            else if (const auto* label = o->get_component<platform::Label>()) last = label->text();
+            return last.find(s.text) != std::string::npos;
+          }))
+        return true;
+      why = s.path + " did not show \"" + s.text + "\" within the time-out; it shows \"" + one_line(last) + "\"";
+      return false;
+    }
     case Kind::Screenshot:
       fe_.capture_next_frame();  // a window's frame is kept before it is shown
       frame();
@@ -228,11 +261,38 @@ bool ScriptPlayer::click(platform::GameObject& target, std::string& why) {
     why = "no rect on screen";
     return false;
   }
+  click_at(r.center());
+  return true;
+}
+
+bool ScriptPlayer::click_link(const ScriptStep& s, std::string& why) {
+  platform::GameObject* obj = shown_object(s.path, why);
+  if (!obj) return false;
+  auto* label = obj->get_component<platform::Label>();
+  const platform::UiNode* node = platform::ui_node(*obj);
+  if (!label || !node || node->size.x <= 0 || node->size.y <= 0) {
+    why = s.path + " is not a label on screen";
+    return false;
+  }
+  // The last piece of the link, from the label's own box (origin bottom left) to the screen.
+  const platform::TextLayout& layout = label->layout();
+  const platform::LayoutPiece* found = nullptr;
+  for (const platform::LayoutPiece& piece : layout.pieces)
+    if (const std::string* id = layout.link_id(piece.link); id && *id == s.text) found = &piece;
+  if (!found) {
+    why = s.path + " shows no link " + s.text;
+    return false;
+  }
+  const platform::Vec2 local = found->box.center();
+  click_at({node->screen.x + local.x * node->screen.w / node->size.x, node->screen.y + local.y * node->screen.h / node->size.y});
+  return true;
+}
+
+void ScriptPlayer::click_at(platform::Vec2 c) {
   // Screen pixels (y up) to window coordinates (y down), as the input mapping reads them back.
   const platform::Vec2 out = fe_.screen_size();
   int ww = static_cast<int>(out.x), wh = static_cast<int>(out.y);
   if (SDL_Window* w = fe_.window()) SDL_GetWindowSize(w, &ww, &wh);
-  const platform::Vec2 c = r.center();
   const int x = static_cast<int>(std::floor(c.x * static_cast<float>(ww) / out.x));
   const int y = static_cast<int>(std::floor((out.y - c.y) * static_cast<float>(wh) / out.y));
   const Uint32 window_id = fe_.window() ? SDL_GetWindowID(fe_.window()) : 0;
@@ -255,7 +315,6 @@ bool ScriptPlayer::click(platform::GameObject& target, std::string& why) {
     SDL_PushEvent(&e);
     frame();  // press and release in frames of their own, as a hand does
   }
-  return true;
 }
 
 bool ScriptPlayer::type(const ScriptStep& s, std::string& why) {
@@ -271,9 +330,10 @@ bool ScriptPlayer::type(const ScriptStep& s, std::string& why) {
     why = s.path + " did not take the keyboard";
     return false;
   }
-  // Clear what the field holds (remembered names, for one), then type in chunks that fit SDL's
-  // text event, cut at character boundaries.
-  for (int i = code_points(field->text()); i > 0; --i) {
+  // Clear what the field holds (remembered names, for one), unless appending, then type in chunks
+  // that fit SDL's text event, cut at character boundaries.
+  const std::string expected = (s.kind == Kind::Append ? field->text() : std::string()) + s.text;
+  for (int i = s.kind == Kind::Append ? 0 : code_points(field->text()); i > 0; --i) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_BACKSPACE;
@@ -296,9 +356,9 @@ bool ScriptPlayer::type(const ScriptStep& s, std::string& why) {
     rest.remove_prefix(n);
   }
   frame();
-  if (field->text() != s.text) {
-    why = s.path + " took " + std::to_string(code_points(field->text())) + " of " +
-          std::to_string(code_points(s.text)) + " characters";
+  if (field->text() != expected) {
+    why = s.path + " holds " + std::to_string(code_points(field->text())) + " of " +
+          std::to_string(code_points(expected)) + " characters";
     return false;
   }
   return true;

@@ -7,6 +7,8 @@
 //
 //   click PATH                  mouse press and release on the middle of the object's rect
 //   type PATH TEXT              click the text field, clear it, type TEXT (the rest of the line)
+//   append PATH TEXT            click the text field and type TEXT after what it holds (TEXT is
+//                               all after the one space that ends PATH, leading spaces too)
 //   wait SECONDS                let the game run that long (real time, also headless)
 //   wait-active PATH [SECONDS]  run until the object is there and shown (default time-out 10 s)
 //   wait-inactive PATH [SECONDS] run until the object is hidden or gone
@@ -14,6 +16,12 @@
 //                               point (X, Y), at most SECONDS
 //   wait-file FILE [SECONDS]    run until the file exists (a cue from a test that drives
 //                               several clients; default time-out 10 s)
+//   wait-text PATH TEXT [SECONDS] run until the label or text field at PATH (no spaces in it)
+//                               shows a text that holds TEXT, so one client can wait for what
+//                               another did (default time-out 10 s; a TEXT that ends in a number
+//                               needs the time-out after it)
+//   click-link PATH ID          click the last link with the id ID (the rest of the line) that
+//                               the rich-text label at PATH (no spaces in it) shows
 //   screenshot FILE             write the current frame to a PNG file
 //   report PATH                 print "report PATH active=0|1 rect=X Y W H world=X Y Z text=TEXT"
 //                               to stdout (rect: screen pixels, origin bottom left; world: the
@@ -34,6 +42,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/math.h"
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -44,10 +54,13 @@ class SdlSceneRunner;
 namespace app {
 
 struct ScriptStep {
-  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, WaitAt, WaitFile, Screenshot, Report, ReportLabels, Run, Quit };
+  enum class Kind {
+    Click, ClickLink, Type, Append, Wait, WaitActive, WaitInactive, WaitAt, WaitFile, WaitText, Screenshot, Report, ReportLabels,
+    Run, Quit
+  };
   Kind kind = Kind::Quit;
   std::string path;  // object path, or the file of a screenshot or a cue
-  std::string text;  // what `type` types
+  std::string text;  // what `type` types, the text `wait-text` waits for, the link `click-link` clicks
   double seconds = 0;
   float x = 0, y = 0;  // wait-at's point
   int line = 0;
@@ -72,6 +85,8 @@ class ScriptPlayer {
   // The object at `path`, shown, with its rect on screen.
   platform::GameObject* shown_object(const std::string& path, std::string& why);
   bool click(platform::GameObject& target, std::string& why);
+  void click_at(platform::Vec2 screen);
+  bool click_link(const ScriptStep& step, std::string& why);
   bool type(const ScriptStep& step, std::string& why);
   // Steps frames, paced to real time, until `seconds` passed or `until` holds.
   template <class Until>

@@ -4,6 +4,9 @@
 #include "model/installer.h"
 #include "model/player.h"
 #include "platform/scene/fields.h"
+#include "social/chat_broadcasts.h"
+#include "social/chat_link_click.h"
+#include "social/chat_window.h"
 #include "social/flag_colour_picker.h"
 #include "social/fleet_application_row.h"
 #include "social/fleet_diplomacy.h"
@@ -55,6 +58,8 @@ void social::install(model::Installer& in) {
   in.component<::FilodanOyuncuAt>("FilodanOyuncuAt");
   in.component<FiloUYelerYetki>("FiloUYelerYetki");
   in.component<ColorPickerExampleScript>("ColorPickerExampleScript");
+  in.component<Chat>("Chat");
+  in.component<SohbetEventleri>("SohbetEventleri");
   in.subscribe(describe_game_manager);
   in.subscribe(describe_menu_manager);
 
@@ -100,4 +105,20 @@ void social::install(model::Installer& in) {
   // The panel.
   in.body(FiloicigenelAc);
   in.sends<&Player::FiloIciAdalariYukle>();
+
+  // Chat.
+  in.body(oyuncularadonensohbetveri);
+  in.body(Filodandonensohbetveri);
+  in.body(OzelMesajYolla);
+  in.body(Bandurumu);
+  in.body(SunucuBildirimleri);
+  in.body(SistemSohbetUyariYolla);
+  in.body(SistemSohbetinGenelUyarilari);
+  in.body(usttenmesajyaz);
+  in.body(SohbetLevelYetersizBildirmi);
+  in.body(AddMessageToChat);
+  in.subscribe(note_ship);
+  in.sends<&Player::SendMessageGlobal>();
+  in.sends<&Player::SendMessageFilo>();
+  in.sends<&Player::usttenyaz>();
 }

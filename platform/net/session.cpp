@@ -926,6 +926,7 @@ bool NetSession::send_call(CallKind kind, uint32_t net_id, uint8_t component_ind
     }
     case CallKind::Broadcast:
       if (!is_server()) return refused("no server is active");
+      if (target) return send_to_one(*target, refused);
       send_to_ready(MessageType::ServerCall, out_.bytes());
       if (local_client()) append_frame(local_to_client_, MessageType::ServerCall, out_.bytes());
       return true;
@@ -937,18 +938,24 @@ bool NetSession::send_call(CallKind kind, uint32_t net_id, uint8_t component_ind
         if (it != objects_.end()) dest = it->second.owner;
         if (!dest) return refused("object " + std::to_string(net_id) + " has no owner");
       }
-      if (*dest == kLocalConnection && local_client()) {
-        append_frame(local_to_client_, MessageType::ServerCall, out_.bytes());
-        return true;
-      }
-      Connection* c = connection(*dest);
-      if (!c || !c->ready || c->closed || !c->link->is_open()) {
-        return refused("connection " + std::to_string(*dest) + " is not connected");
-      }
-      return c->link->send(MessageType::ServerCall, out_.bytes());
+      return send_to_one(*dest, refused);
     }
   }
   return false;
+}
+
+// The call in out_ to one client: the host's own, or a ready connection.
+template <class Refused>
+bool NetSession::send_to_one(ConnectionId dest, const Refused& refused) {
+  if (dest == kLocalConnection && local_client()) {
+    append_frame(local_to_client_, MessageType::ServerCall, out_.bytes());
+    return true;
+  }
+  Connection* c = connection(dest);
+  if (!c || !c->ready || c->closed || !c->link->is_open()) {
+    return refused("connection " + std::to_string(dest) + " is not connected");
+  }
+  return c->link->send(MessageType::ServerCall, out_.bytes());
 }
 
 void NetSession::process_local_queues() {

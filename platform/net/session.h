@@ -143,7 +143,10 @@ class NetSession final : public NetContext {
   bool destroy(uint32_t net_id);
 
   // Sends a call by net id and component index, for senders that have no typed component (the
-  // local server's scripts, tools). Refusals are console lines and return false.
+  // local server's scripts, tools). target: an owner call's receiver (nullopt: the object's
+  // owner); for a broadcast, the one client it goes to (nullopt: every ready client), so that a
+  // server can send a broadcast to a chosen set of clients. Refusals are console lines and return
+  // false.
   bool send_call(CallKind kind, uint32_t net_id, uint8_t component_index, uint32_t hash,
                  std::span<const uint8_t> payload, std::optional<ConnectionId> target = std::nullopt);
 
@@ -173,6 +176,8 @@ class NetSession final : public NetContext {
   GameObject* find_object(uint32_t net_id) override;
 
  private:
+  template <class Refused>
+  bool send_to_one(ConnectionId dest, const Refused& refused);
   struct Object {
     Handle<NetworkIdentity> identity;
     std::string template_name;  // empty for scene objects

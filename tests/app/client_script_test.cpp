@@ -68,6 +68,30 @@ TEST(ClientScript, ReadsTheCueFilesATestWaitsOn) {
   EXPECT_EQ(error, "line 1: wait-file needs a file");
 }
 
+TEST(ClientScript, ReadsTheTextWaitsLinkClicksAndAppends) {
+  std::string error;
+  auto steps = parse_script("wait-text /C/L kaptan: selam 30\nwait-text /C/L Map (7)\nwait-text /C/L day 5 10\n"
+                            "click-link /C/L kaptan\nappend /C/Box  merhaba\n",
+                            &error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 5u);
+  EXPECT_EQ((*steps)[0].kind, Kind::WaitText);
+  EXPECT_EQ((*steps)[0].path, "/C/L");
+  EXPECT_EQ((*steps)[0].text, "kaptan: selam");
+  EXPECT_DOUBLE_EQ((*steps)[0].seconds, 30);
+  EXPECT_EQ((*steps)[1].text, "Map (7)");
+  EXPECT_DOUBLE_EQ((*steps)[1].seconds, 10);
+  EXPECT_EQ((*steps)[2].text, "day 5");  // a text that ends in a number, then the time-out
+  EXPECT_EQ((*steps)[3].kind, Kind::ClickLink);
+  EXPECT_EQ((*steps)[3].text, "kaptan");
+  EXPECT_EQ((*steps)[4].kind, Kind::Append);
+  EXPECT_EQ((*steps)[4].text, " merhaba");  // after the one space that ends the path
+  for (const char* bad : {"wait-text /C/L", "wait-text C/L x"}) {
+    EXPECT_FALSE(parse_script(bad, &error)) << bad;
+    EXPECT_EQ(error, "line 1: wait-text needs a path from a root and a text") << bad;
+  }
+}
+
 TEST(ClientScript, RefusesMistakesNamingTheLine) {
   struct Case {
     const char* text;

@@ -166,6 +166,16 @@ TEST_F(SessionTest, RequestsOwnerCallsAndBroadcastsReachTheirReceivers) {
   ASSERT_TRUE(pump_all([&] { return !b_at_a->log.empty() && !b.local_player()->log.empty(); }));
   EXPECT_EQ(b_at_a->log, (std::vector<std::string>{"RpcWave selam"}));
   EXPECT_EQ(b.local_player()->log, (std::vector<std::string>{"RpcWave selam"}));
+
+  // A broadcast the server sends to one chosen client reaches that client only.
+  Writer w;
+  w.write_string("fisilti");
+  ASSERT_TRUE(server->session->send_call(CallKind::Broadcast, b_server->net_id(), b_server->component_index(),
+                                         signature_hash(Ship::kRpcWave), w.bytes(), ConnectionId{2}));
+  ASSERT_TRUE(pump_all([&] { return b.local_player()->log.size() == 2; }));
+  frames(3);
+  EXPECT_EQ(b.local_player()->log.back(), "RpcWave fisilti");
+  EXPECT_EQ(b_at_a->log.size(), 1u);
 }
 
 TEST_F(SessionTest, RefusedAndDroppedCallsRunNoBody) {

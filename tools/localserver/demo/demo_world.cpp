@@ -80,6 +80,22 @@ void World::broadcast(LocalServer& /*s*/, std::string_view name, std::vector<Net
     platform::console::error("demo: " + (gm ? error : std::string("no game manager")));
 }
 
+void World::broadcast_to(LocalServer& s, const std::vector<ConnectionId>& to, std::string_view name,
+                         const std::vector<NetValue>& args) {
+  GameManager* gm = game_manager();
+  if (!gm) return platform::console::error("demo: no game manager");
+  std::string line = "broadcast " + std::string(name) + " to";
+  for (ConnectionId c : to) {
+    std::string error;
+    if (!send_game_call(s, gm->net_id(), gm->component_index(), "GameManager", name, args, c, error))
+      platform::console::error("demo: " + error);
+    const Player* p = player_of(s, c);
+    line += " " + (p && p->oyuncuadi ? *p->oyuncuadi : "#" + std::to_string(c));
+  }
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
 std::optional<std::string_view> World::option(std::string_view key) const {
   auto it = options.find(key);
   if (it == options.end()) return std::nullopt;

@@ -85,6 +85,10 @@ struct World : std::enable_shared_from_this<World> {
   void reply(LocalServer& s, const Request& r, std::string_view name, std::vector<platform::net::NetValue> args);
   void push(LocalServer& s, ConnectionId c, std::string_view name, std::vector<platform::net::NetValue> args);
   void broadcast(LocalServer& s, std::string_view name, std::vector<platform::net::NetValue> args);
+  // A broadcast of GameManager sent only to the connections given (the others never receive it),
+  // printed as "broadcast <name> to <player name> <player name> ..." in the order given.
+  void broadcast_to(LocalServer& s, const std::vector<ConnectionId>& to, std::string_view name,
+                    const std::vector<platform::net::NetValue>& args);
 
   // An option's value, or nullopt.
   std::optional<std::string_view> option(std::string_view key) const;

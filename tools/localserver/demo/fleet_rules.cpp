@@ -139,7 +139,7 @@ class FleetRules {
   }
 
   // Everything the client keeps of its fleet, pushed to a player's connection, and the fleet tag
-  // on the server's Player, which every client sees.
+  // and id on the server's Player (the tag every client sees).
   void push_membership(World& w, LocalServer& s, ConnectionId c, int32_t player) {
     const Membership m = s_.of(player);
     const Fleet* f = s_.fleet(m.fleet);
@@ -150,7 +150,10 @@ class FleetRules {
     w.push(s, c, "TargetSetFiloAltin", {f ? f->gold : int32_t{0}});
     w.push(s, c, "TargetSetFiloInci", {f ? f->pearls : int32_t{0}});
     push_diplomacy(w, s, c, f);
-    if (Player* p = w.player_of(s, c)) p->set_OyuncuFiloKisaltma(net::NetString(f ? f->tag : std::string()));
+    if (Player* p = w.player_of(s, c)) {
+      p->set_OyuncuFiloKisaltma(net::NetString(f ? f->tag : std::string()));
+      p->oyuncuFiloId = f ? f->id : 0;  // the server's copy, which the chat's fleet lines follow
+    }
   }
 
   void push_diplomacy(World& w, LocalServer& s, ConnectionId c, const Fleet* f) {
