@@ -15,7 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/handlers.h"
-#include "tests/support/local_demo.h"
+#include "tests/support/demo_world.h"
 #include "tests/support/temp_folder.h"
 #include "tools/localserver/demo/demo_world_state.h"
 #include "ui/shell_text.h"
@@ -24,7 +24,17 @@
 namespace {
 
 using platform::Vec3;
-using test_support::LocalDemo;
+using LocalDemo = test_support::DemoWorld<test_support::ShippedGame>;
+using Client = test_support::DemoClient<test_support::ShippedGame>;
+
+// Signs in and closes the daily login page that a sign-in opens.
+bool sign_in(LocalDemo& demo, const char* name, const char* password) {
+  if (!demo.sign_in(name, password)) return false;
+  const std::string page = "/QuestCanvas/GunlukGirisOduluSayfasi";
+  if (!demo.run_until([&] { return demo.client->shown(page); }, 1)) return true;
+  demo.client->ui.click(page + "/Kapat");
+  return !demo.client->shown(page);
+}
 
 Player* named(platform::Scene& scene, std::string_view name) {
   for (platform::GameObject* root : scene.roots())
@@ -45,10 +55,10 @@ Player& bot_at(LocalDemo& demo, Vec3 at, int32_t can) {
 }
 
 TEST(CombatDemo, IFireAtABotSeeTheDamageAndSinkIt) {
-  LocalDemo demo(LocalDemo::WorldOptions{{"sea.bots", "1"}});
-  ASSERT_TRUE(demo.sign_in("kaptan", "denizci42"));  // map 3, 8 cannons
-  test_support::ConnectedGame& c = *demo.client;
-  Player& me = *c.me();
+  LocalDemo demo(localserver::demo::WorldOptions{{"sea.bots", "1"}});
+  ASSERT_TRUE(sign_in(demo, "kaptan", "denizci42"));  // map 3, 8 cannons
+  Client& c = *demo.client;
+  Player& me = c.me();
   ASSERT_TRUE(demo.run_until([&] { return me.Can == 1750 && me.menzil > 0; }));
   EXPECT_FLOAT_EQ(me.saldirihizi, (2 * 3.5f + 2 * 4 + 4 * 3.2f) / 8);  // the server's rule, replicated
   const Vec3 at = me.game_object().position() + Vec3{5, 0, 0};
@@ -61,12 +71,12 @@ TEST(CombatDemo, IFireAtABotSeeTheDamageAndSinkIt) {
   EXPECT_EQ(demo.requests("GulleYarat"), 1);
   ASSERT_TRUE(demo.run_until([&] { return c.gm().isCooldownSaldiri; }));  // acknowledged
   // Volleys until it sinks: the kill line, the wreck on my screen, and it comes back later.
-  ASSERT_TRUE(demo.run_until([&] { return server_bot.Can == 0; }, 60 * 20));
+  ASSERT_TRUE(demo.run_until([&] { return server_bot.Can == 0; }, 20));
   const std::string line = "Poyraz " + shell_text("SistemGemisiBatirdin") + " 10" + shell_text("SistemOyuncuPuan");
   ASSERT_TRUE(demo.run_until([&] { return !c.gm().SeyirDefteriliste.empty() && c.gm().SeyirDefteriliste.front() == line; }));
   ASSERT_TRUE(demo.run_until([&] { return bot->ship_sprite()->color().a == 0; }));
   EXPECT_EQ(me.oyuncuSavasPuani, 10);
-  ASSERT_TRUE(demo.run_until([&] { return bot->Can > 0; }, 60 * 12));
+  ASSERT_TRUE(demo.run_until([&] { return bot->Can > 0; }, 12));
   EXPECT_EQ(bot->ship_sprite()->color().a, 1);  // restored on my screen too
 }
 
@@ -76,14 +86,14 @@ TEST(CombatDemo, ABotSinksMyShipAndIRespawnAfterTheCountdown) {
     std::ofstream f(tmp / "sink.txt");
     f << "wait-signin 1 30\ndo bots 1\nwait 1\ndo fire Poyraz kaptan 5000\n";
   }
-  LocalDemo demo(LocalDemo::WorldOptions{{"scenario", (tmp / "sink.txt").string()}});
-  ASSERT_TRUE(demo.sign_in("kaptan", "denizci42"));
-  test_support::ConnectedGame& c = *demo.client;
-  Player& me = *c.me();
-  ASSERT_TRUE(demo.run_until([&] { return me.Can == 0; }, 60 * 5));
+  LocalDemo demo(localserver::demo::WorldOptions{{"scenario", (tmp / "sink.txt").string()}});
+  ASSERT_TRUE(sign_in(demo, "kaptan", "denizci42"));
+  Client& c = *demo.client;
+  Player& me = c.me();
+  ASSERT_TRUE(demo.run_until([&] { return me.Can == 0; }, 5));
   ASSERT_TRUE(demo.run_until([&] { return c.gm().SeyirDefteriliste.size() > 0 &&
                                           c.gm().SeyirDefteriliste.front() == "Poyraz tarafından batırıldın"; }));
-  ASSERT_TRUE(demo.run_until([&] { return c.shown("/CombatHudCanvas/OyuncuOlduPanel/YenidenisinlanBTN"); }, 60 * 11));
+  ASSERT_TRUE(demo.run_until([&] { return c.shown("/CombatHudCanvas/OyuncuOlduPanel/YenidenisinlanBTN"); }, 11));
   c.ui.click("/CombatHudCanvas/OyuncuOlduPanel/YenidenisinlanBTN");
   ASSERT_TRUE(demo.run_until([&] { return me.Can == me.MaksCan && !c.shown("/CombatHudCanvas/OyuncuOlduPanel"); }));
   EXPECT_EQ(me.ship_sprite()->color().a, 1);
@@ -91,10 +101,10 @@ TEST(CombatDemo, ABotSinksMyShipAndIRespawnAfterTheCountdown) {
 }
 
 TEST(CombatDemo, TheHarbourOfMapOneIsNoPlaceToFight) {
-  LocalDemo demo(LocalDemo::WorldOptions{{"sea.bots", "2"}});
-  ASSERT_TRUE(demo.sign_in("lostromo", "halat2024"));  // map 1, at the harbour
-  test_support::ConnectedGame& c = *demo.client;
-  Player& me = *c.me();
+  LocalDemo demo(localserver::demo::WorldOptions{{"sea.bots", "2"}});
+  ASSERT_TRUE(sign_in(demo, "lostromo", "halat2024"));  // map 1, at the harbour
+  Client& c = *demo.client;
+  Player& me = c.me();
   ASSERT_TRUE(demo.run_until([&] { return me.Can > 0; }));
   Player* server_bot = nullptr;
   ASSERT_TRUE(demo.run_until([&] { return (server_bot = named(demo.server.scene(), "Yakamoz")) != nullptr; }));
@@ -107,7 +117,7 @@ TEST(CombatDemo, TheHarbourOfMapOneIsNoPlaceToFight) {
   test_support::call_handler(c.gm(), "Saldir");
   ASSERT_TRUE(demo.run_until([&] { return c.notice_title() == shell_text("sistembildirimsavasyasaklibolge"); }));
   EXPECT_FALSE(me.saldiridurumu);
-  demo.step(120);
+  demo.run_for(2);
   EXPECT_EQ(demo.requests("GulleYarat"), 1);  // one request, one notice
 }
 
