@@ -80,6 +80,31 @@ TEST(CombatDemo, IFireAtABotSeeTheDamageAndSinkIt) {
   EXPECT_EQ(bot->ship_sprite()->color().a, 1);  // restored on my screen too
 }
 
+TEST(CombatDemo, WithLateAcknowledgementsEachRequestIsAShot) {
+  LocalDemo demo(localserver::demo::WorldOptions{{"sea.bots", "1"}, {"combat.ack_delay_ms", "200"}});
+  ASSERT_TRUE(sign_in(demo, "kaptan", "denizci42"));
+  Client& c = *demo.client;
+  Player& me = c.me();
+  ASSERT_TRUE(demo.run_until([&] { return me.Can > 0 && me.menzil > 0; }));
+  bot_at(demo, me.game_object().position() + Vec3{5, 0, 0}, 100000);
+  Player* bot = nullptr;
+  ASSERT_TRUE(demo.run_until([&] { return (bot = named(c.ui.scene(), "Poyraz")) && bot->Can == 100000; }));
+  c.gm().hedefgemi = &bot->game_object();
+  test_support::call_handler(c.gm(), "Saldir");
+  // Twenty seconds of attack: every acknowledgement moves the time of the last shot.
+  int acks = 0;
+  float last = me.sonsaldirilanzaman;
+  for (int i = 0; i < 20 * 60; ++i) {
+    demo.server.step();
+    c.ui.step();
+    if (me.sonsaldirilanzaman != last) ++acks, last = me.sonsaldirilanzaman;
+  }
+  EXPECT_GE(acks, 4);
+  const int requests = demo.requests("GulleYarat");
+  EXPECT_GE(requests, acks);
+  EXPECT_LE(requests, acks + 1);  // the last may still wait for its answer
+}
+
 TEST(CombatDemo, ABotSinksMyShipAndIRespawnAfterTheCountdown) {
   test_support::TempFolder tmp("combat");
   {
