@@ -212,6 +212,12 @@ class Player final : public platform::ComponentOf<Player, platform::net::Network
   // 1 to 14, whose bar is left as it is.
   std::optional<int32_t> gerekliTecrubePuan(int32_t level) const;
 
+  // The server's rule for the cannon interval and range: the means of the fitted cannons' weights
+  // (LC-1 4 s and 8.3, MC-1 3.5 s and 11, LC-2 3.5 s and 9, LC-3 and LC-4 3.2 s and 11) by their
+  // counts, the interval less 0.1 s per reload-skill level; written through the replicated
+  // setters. A ship without cannons keeps both values.
+  void OyuncuSaldiriHiziVeMenzilGuncelle();
+
   // ---- local hooks that one feature owns and others call (model/local_hooks.def) ----
 #define HOOK(cls, name, ...) MODEL_IF(MODEL_SAME_CLASS(cls, Player))(MODEL_HOOK_MEMBER(cls, name, __VA_ARGS__))
 #include "model/local_hooks.def"

@@ -10,6 +10,7 @@
 #include "ui/menu_manager.h"
 #include "ui/notices.h"
 #include "ui/settings_panel.h"
+#include "ui/widgets/cooldown_ui.h"
 #include "ui/widgets/drag_window.h"
 #include "ui/widgets/fps_logger.h"
 #include "ui/widgets/hover_menu.h"
@@ -39,6 +40,7 @@ void install(model::Installer& in) {
   in.component<KeyedText>("KeyedText");
   in.component<GrapichSettings>("GrapichSettings");
   in.component<ShowHide>("ShowHide");
+  in.component<CooldownUI>("CooldownUI");
   in.component<Drag>("Drag");
   in.component<AltMenuAcmaKapama>("AltMenuAcmaKapama");
   in.component<MenuKaydirici>("MenuKaydirici");

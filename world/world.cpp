@@ -6,11 +6,13 @@
 #include "platform/scene/fields.h"
 #include "ui/menu_manager.h"
 #include "world/camera_rail.h"
+#include "world/combat.h"
 #include "world/coordinate_grid.h"
 #include "world/drag_camera.h"
 #include "world/goto_grid.h"
 #include "world/map_jumps.h"
 #include "world/minimap_controls.h"
+#include "world/projectile_system.h"
 #include "world/sailing.h"
 #include "world/ship_presentation.h"
 #include "world/transition_countdown.h"
@@ -20,6 +22,21 @@ namespace {
 void describe_game_manager(const model::Describe<GameManager>& d) {
   d.f.handler("HaritaAtlaButton", &world::HaritaAtlaButton);
   d.f.handler("hedefeGit", &world::hedefeGit);
+  // Combat: the attack command, the toggles, the speed stone, repair and respawn, the cooldowns
+  // and the ammunition panels.
+  d.f.handler("Saldir", &world::Saldir);
+  d.f.handler("SaldiriDurdur", +[](GameManager& gm) { gm.SaldiriDurdur(); });
+  d.f.handler("BanaSaldiraniIsaretle", &world::BanaSaldiraniIsaretle);
+  d.f.handler("BarutAcKapatButton", &world::BarutAcKapatButton);
+  d.f.handler("KalkanAcKapatButton", &world::KalkanAcKapatButton);
+  d.f.handler("HizTasiButton", &world::HizTasiButton);
+  d.f.handler("tamirButton", &world::tamirButton);
+  d.f.handler("YenidenDog", &world::YenidenDog);
+  d.f.handler("UseSpellHiz", &world::UseSpellHiz);
+  d.f.handler("UseSpellSaldiri", &world::UseSpellSaldiri);
+  d.f.handler("GullnonACtive", &world::GullnonACtive);
+  d.f.handler("WindowsGullnonACtive", &world::WindowsGullnonACtive);
+  d.f.handler("WindowsZipkinnonACtive", &world::WindowsZipkinnonACtive);
 }
 
 void describe_menu_manager(const model::Describe<MenuManager>& d) {
@@ -44,6 +61,7 @@ void world::install(model::Installer& in) {
   in.component<TowerRangeArea>("TowerRangeArea");
   in.component<MiniMapController1>("MiniMapController1");
   in.component<MiniMapCameraControl>("MiniMapCameraControl");
+  in.component<ProjectileSystem>("ProjectileSystem");
 
   in.body(MiniMapKameraAyarla);
   in.body(SeviyeKacSpriteAcKapat);
@@ -63,6 +81,33 @@ void world::install(model::Installer& in) {
   in.body(GemiAnimasyonu);
   in.body(SyncOyuncuAdiYazdir);
   in.body(SetOyuncuKonum);
+  // Combat: the fire gates and acknowledgements, volleys, the HUD, health and respawn, toggles.
+  in.body(frame_target_drop);
+  in.body(frame_double_tap);
+  in.body(frame_combat);
+  in.body(frame_death_countdown);
+  in.body(TargetGulleHasarver);
+  in.body(TargetZipkinYarat);
+  in.body(RoketYaratildiktanSonrakiOlaylar);
+  in.body(oyuncucephanesibittiZipkin);
+  in.body(SavasYasakliBolgeUyarisi);
+  in.body(RpcGulleYarat);
+  in.body(RpcZipkinYarat);
+  in.body(RpcRoketYarat);
+  in.body(SoldakiSaldiriBilgiMenusu);
+  in.body(BanasaldiranBilgiMenusu);
+  in.body(GulleDegistir);
+  in.body(ZipkinDegistir);
+  in.body(SaldiriDurdur);
+  in.body(CanKontrol);
+  in.body(MaksCanKontrol);
+  in.body(TargetSunucuOyuncuyuYenidenDogur);
+  in.body(OyuncuIsinla);
+  in.body(OldurenKisiyeOdulVer);
+  in.body(TargetSetOyuncuBarutDurum);
+  in.body(TargetSetOyuncuKalkanDurum);
+  in.body(TargetSunucuHizTasiKullan);
+  in.body(HizTasiAnimasyonAktiflikDurumu);
   in.subscribe(on_rank);
   in.subscribe(on_enemies);
   in.subscribe(on_allies);
@@ -78,4 +123,12 @@ void world::install(model::Installer& in) {
   in.sends<&Player::SunucuPoseidonHaritasinaGirisYap>();
   in.sends<&Player::SunucuDunyaPatronuHaritasinaGirisYap>();
   in.sends<&Player::AdaninKulelerininBilgileriniCekSunucu>();
+  in.sends<&Player::GulleYarat>();
+  in.sends<&Player::ZipkinYarat>();
+  in.sends<&Player::CmdYardimciKaptaninHedefGemisiniBelirle>();
+  in.sends<&Player::OyuncuBarutAcKapat>();
+  in.sends<&Player::OyuncuKalkanAcKapat>();
+  in.sends<&Player::SunucuHizTasiKullan>();
+  in.sends<&Player::tamirOlBaslat>();
+  in.sends<&Player::SunucuOyuncuyuYenidenDogur>();
 }

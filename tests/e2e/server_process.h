@@ -19,9 +19,12 @@ namespace e2e {
 
 struct ServerProcess {
   // `options` are the world's "--set KEY=VALUE" pairs.
-  explicit ServerProcess(const std::filesystem::path& folder, const std::vector<std::string>& options = {}) {
+  // options are "--set" values; arguments go on the command line as they are ("--scenario", FILE).
+  explicit ServerProcess(const std::filesystem::path& folder, const std::vector<std::string>& options = {},
+                         const std::vector<std::string>& arguments = {}) {
     std::vector<std::string> argv{NAVAL_LOCALSERVER_PATH, "--port", "0", "--data", (folder / "server").string()};
     for (const std::string& o : options) argv.insert(argv.end(), {"--set", o});
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     process = std::make_unique<ChildProcess>(std::move(argv));
     // Lines before these two (the network layer's own) are skipped.
     for (int i = 0; i < 10 && (port == 0 || ca_file.empty()); ++i) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "model/call_values.h"
 #include "platform/net/net_context.h"
+#include "platform/scene/handle.h"
 #include "platform/net/value.h"
 
 namespace test_support {
@@ -36,7 +38,13 @@ class RecordingSession final : public platform::net::NetContext {
     ASSERT_TRUE(call) << error;
     sent.push_back(std::move(*call));
   }
-  platform::GameObject* find_object(uint32_t) override { return nullptr; }
+  // The objects the test spawned on this session, by net id, as the client's spawn table holds
+  // them: an object reference from the server resolves to them.
+  std::map<uint32_t, platform::Handle<platform::GameObject>> objects;
+  platform::GameObject* find_object(uint32_t net_id) override {
+    auto it = objects.find(net_id);
+    return it == objects.end() ? nullptr : it->second.get();
+  }
 
   // How many requests of that name were sent.
   int count(std::string_view name) const {

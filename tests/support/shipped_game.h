@@ -151,6 +151,7 @@ class ShippedGame {
     id->set_owned(mine);
     id->set_local_player(mine);
     id->collect_behaviours();
+    session.objects[net_id] = &obj;
     return *obj.get_component<Player>();
   }
 

@@ -342,6 +342,12 @@ void add_creatures(std::vector<SpriteArt>& out) {
     r.fill_ellipse({32, 32}, 12, 12, rgb(0xffffff, 0.8f));
     out.push_back(make("effects/splash.png", r, 64));
   }
+  {  // The spark of a hit: a small bright star.
+    Raster r(32, 32);
+    r.fill_polygon(star_points({16, 16}, 15, 5, 4, 45), rgb(0xf5b041, 0.95f));
+    r.fill_ellipse({16, 16}, 4, 4, rgb(0xffffff));
+    out.push_back(make("effects/spark.png", r, 32));
+  }
   {  // The ring under a ship, tinted by the game (white as drawn).
     Raster r(128, 128);
     r.stroke_polyline(ellipse_points({64, 64}, 56, 56, 96), 5, rgb(0xffffff), true);

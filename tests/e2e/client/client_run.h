@@ -136,6 +136,48 @@ inline ClientRun run_client(const ServerProcess& server, const std::filesystem::
   return run;
 }
 
+// The script lines of a first start that signs in: the user agreement accepted, the login typed
+// and sent, and the daily login page that a sign-in opens closed.
+inline std::string sign_in_script(const std::string& user, const std::string& password) {
+  return "wait-active /LoginCanvas/KullaniciSozlesmesiPanel 15\n"
+         "click /LoginCanvas/KullaniciSozlesmesiPanel/KabulEtButton\n"
+         "wait-inactive /LoginCanvas/KullaniciSozlesmesiPanel 5\n"
+         "type /LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField " + user + "\n"
+         "type /LoginCanvas/GirisYapPanel/GirisYapSifreInputField " + password + "\n"
+         "click /LoginCanvas/GirisYapPanel/GirisYapButton\n"
+         "wait-inactive /LoginCanvas/GirisYapPanel 15\n"
+         "wait-active /QuestCanvas/GunlukGirisOduluSayfasi 10\n"
+         "click /QuestCanvas/GunlukGirisOduluSayfasi/Kapat\n"
+         "wait-inactive /QuestCanvas/GunlukGirisOduluSayfasi 5\n";
+}
+
+// Runs several headless clients at once, each with its script and settings of its own (in
+// folder/clientN), to their ends; their lines and reports in the order of the scripts.
+inline std::vector<ClientRun> run_clients(const ServerProcess& server, const std::filesystem::path& folder,
+                                          const std::vector<std::string>& scripts) {
+  std::vector<std::unique_ptr<e2e::ChildProcess>> clients;
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    const std::filesystem::path dir = folder / ("client" + std::to_string(i));
+    std::filesystem::create_directories(dir / "config");
+    std::ofstream(dir / "script.txt") << scripts[i];
+    clients.push_back(std::make_unique<e2e::ChildProcess>(std::vector<std::string>{
+        "/usr/bin/env", "XDG_CONFIG_HOME=" + (dir / "config").string(), NAVAL_CLIENT_PATH, "--headless", "--width",
+        "1600", "--height", "900", "--host", "127.0.0.1", "--port", std::to_string(server.port), "--ca-file",
+        server.ca_file, "--script", (dir / "script.txt").string()}));
+  }
+  std::vector<ClientRun> runs(scripts.size());
+  std::vector<std::thread> readers;
+  for (size_t i = 0; i < clients.size(); ++i)
+    readers.emplace_back([&, i] {
+      while (auto line = clients[i]->read_line(100)) {
+        if (auto r = parse_report(*line)) runs[i].reports.push_back(std::move(*r));
+        runs[i].lines.push_back(std::move(*line));
+      }
+    });
+  for (std::thread& t : readers) t.join();
+  return runs;
+}
+
 // Loads a PNG the client wrote.
 struct Png {
   explicit Png(const std::filesystem::path& path) : surface(IMG_Load(path.c_str())) {}

@@ -84,17 +84,7 @@ struct ClientLines {
 }
 
 std::string sign_in(const std::string& user, const std::string& password) {
-  return "wait-active /LoginCanvas/KullaniciSozlesmesiPanel 15\n"
-         "click /LoginCanvas/KullaniciSozlesmesiPanel/KabulEtButton\n"
-         "wait-inactive /LoginCanvas/KullaniciSozlesmesiPanel 5\n"
-         "type /LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField " + user + "\n"
-         "type /LoginCanvas/GirisYapPanel/GirisYapSifreInputField " + password + "\n"
-         "click /LoginCanvas/GirisYapPanel/GirisYapButton\n"
-         "wait-inactive /LoginCanvas/GirisYapPanel 15\n"
-         // The daily login page that a sign-in opens, closed.
-         "wait-active /QuestCanvas/GunlukGirisOduluSayfasi 10\n"
-         "click /QuestCanvas/GunlukGirisOduluSayfasi/Kapat\n"
-         "wait-inactive /QuestCanvas/GunlukGirisOduluSayfasi 5\n";
+  return e2e_client::sign_in_script(user, password);
 }
 
 // Go-to: on map 1 column 55 is x = 0, inside the east strip (-1, 2).

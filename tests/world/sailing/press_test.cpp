@@ -146,9 +146,9 @@ TEST(PressHandling, AnotherPlayerTurnsRedAndFillsTheTargetBar) {
   platform::GameObject& bar = *g.menu().BenimSaldirdigimCanSlider;
   EXPECT_EQ(bar.get_component<platform::ValueBar>()->value(), 300);
   EXPECT_EQ(bar.get_component<platform::ValueBar>()->max_value(), 1000);
-  bar.set_active(true);  // as the target panel shows it
+  g.menu().BenimSaldirdigimPanel->set_active(true);  // as the target panel shows it
   g.ui.step();
-  EXPECT_EQ(g.ui.text("/SeaHudCanvas/DenizHud/BenimSaldirdigimCanSlider/BarHolder/Percentage"), "300 / 1,000");
+  EXPECT_EQ(g.ui.text("/CombatHudCanvas/SavasHud/BenimSaldirdigimPanel/BenimSaldirdigimCanSlider/BarHolder/Percentage"), "300 / 1,000");
 }
 
 TEST(PressHandling, TheSeaIsAMoveOrderToTheNearestNodeMarkedByOneRestartableTimer) {

@@ -96,6 +96,7 @@ inline Player& other_ship(test_support::ShippedGame& g, const std::string& name,
   id->set_net_id(net_id);
   id->set_context(&g.session);
   id->collect_behaviours();
+  g.session.objects[net_id] = &obj;
   Player& p = *obj.get_component<Player>();
   p.teleport({at.x, at.y, 0});
   receive(p, [&](Player& s) {

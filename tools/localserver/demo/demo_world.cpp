@@ -56,6 +56,7 @@ void World::handle(LocalServer& s, std::string name, Handler handler) {
   s.on_request(std::move(name), [world = shared_from_this(), handler = std::move(handler)](LocalServer& server,
                                                                                           const Request& r) {
     print_request(r);
+    ++world->request_counts[r.name];
     handler(*world, server, r);
   });
 }
@@ -179,6 +180,7 @@ bool install(LocalServer& server, const std::filesystem::path& accounts_file, co
   // The parts of the world.
   install_signin(*world, server);
   install_sea(*world, server);
+  install_combat(*world, server);
   install_economy(*world, server);
   install_fleets(*world, server);
   install_chat(*world, server);

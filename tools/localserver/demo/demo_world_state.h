@@ -68,6 +68,8 @@ struct World : std::enable_shared_from_this<World> {
   std::vector<AfterFieldSet> after_field_set;
   // Objects that scenario lines and the parts name (spawned objects, the sea part's bots).
   std::map<std::string, platform::Handle<GameObject>, std::less<>> named;
+  // How many requests of each name arrived (the scenario action "counts" prints them).
+  std::map<std::string, int, std::less<>> request_counts;
   // The scenario being played, if any.
   std::unique_ptr<ScenarioRunner> scenario;
 
@@ -107,9 +109,14 @@ void print_request(const Request& r);
 // replicated place (a teleport) and, for a Player, its target (sea_rules.cpp).
 void place_object(GameObject& o, platform::Vec3 at);
 
+// The ship a scenario line or a part names: a name of the file or of a part (a bot), or a
+// signed-in user name; nullptr when none.
+Player* find_target(World& w, LocalServer& s, std::string_view name);
+
 // The parts of the world (one file each, installed in this order).
 void install_signin(World& w, LocalServer& s);     // signin_rules.cpp
 void install_sea(World& w, LocalServer& s);        // sea_rules.cpp
+void install_combat(World& w, LocalServer& s);     // combat_rules.cpp
 void install_economy(World& w, LocalServer& s);    // economy_rules.cpp
 void install_fleets(World& w, LocalServer& s);     // fleet_rules.cpp
 void install_chat(World& w, LocalServer& s);       // chat_rules.cpp

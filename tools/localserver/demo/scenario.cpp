@@ -182,9 +182,6 @@ std::optional<std::vector<ScenarioLine>> parse_scenario(std::string_view text, s
 
 // ---- values ----
 
-namespace {
-
-// The TARGET of a line: a name of the file or of a part, or a signed-in user name.
 Player* find_target(World& w, LocalServer& s, std::string_view name) {
   if (auto it = w.named.find(name); it != w.named.end())
     if (platform::GameObject* o = it->second.get()) return o->get_component<Player>();
@@ -192,6 +189,8 @@ Player* find_target(World& w, LocalServer& s, std::string_view name) {
     if (const Account* a = w.account_of(c); a && a->kullaniciAdi == name) return w.player_of(s, c);
   return nullptr;
 }
+
+namespace {
 
 std::optional<NetValue> parse_value(World& w, LocalServer& s, TypeWord word, std::string_view raw) {
   const std::string_view t = bare(raw);
