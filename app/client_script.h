@@ -5,7 +5,8 @@
 // comment line; paths are scene paths from a root ("/LoginCanvas/GirisYapPanel/GirisYapButton")
 // and, except in `type`, may hold spaces.
 //
-//   click PATH                  mouse press and release on the middle of the object's rect
+//   click PATH                  mouse press and release on the middle of the object's rect (an
+//                               object of the world: where the main camera shows its position)
 //   type PATH TEXT              click the text field, clear it, type TEXT (the rest of the line)
 //   wait SECONDS                let the game run that long (real time, also headless)
 //   wait-active PATH [SECONDS]  run until the object is there and shown (default time-out 10 s)
@@ -15,8 +16,9 @@
 //   screenshot FILE             write the current frame to a PNG file
 //   report PATH                 print "report PATH active=0|1 rect=X Y W H world=X Y Z text=TEXT"
 //                               to stdout (rect: screen pixels, origin bottom left; world: the
-//                               object's world position; a password field shows '*'), or
-//                               "report PATH missing"
+//                               object's world position; a password field shows '*'; an object
+//                               without a label or field shows its sprite, of its sprite
+//                               renderer or image), or "report PATH missing"
 //   report-labels PATH          a report line for every label shown at or under PATH, in
 //                               hierarchy order (nothing when none is shown)
 //   run SECONDS                 let the game run that long on the client's own frame pacing (as
@@ -31,6 +33,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/scene/math.h"
 
 namespace platform {
 class GameObject;
@@ -67,7 +71,10 @@ class ScriptPlayer {
 
  private:
   bool run_step(const ScriptStep& step, std::string& why);
-  // The object at `path`, shown, with its rect on screen.
+  // Where a click on the object lands: the middle of its rect, or for an object of the world the
+  // point where the main camera shows it; nothing when that is not on screen.
+  std::optional<platform::Vec2> click_point(const platform::GameObject& obj);
+  // The object at `path`, shown, with its rect (or its place in the world) on screen.
   platform::GameObject* shown_object(const std::string& path, std::string& why);
   bool click(platform::GameObject& target, std::string& why);
   bool type(const ScriptStep& step, std::string& why);

@@ -31,14 +31,13 @@ void TooltipManager::start() {
     if (platform::Label* label = tooltipTxtObj.get()) label->set_text(*text);
 }
 
-void TooltipManager::play(const char* state, bool shown) {
+void TooltipManager::play(const char* state) {
   if (platform::Animator* animator = tooltipAnimator.get()) animator->play(state);
-  if (platform::Label* label = tooltipTxtObj.get()) label->game_object().set_active(shown);
 }
 
-void TooltipManager::on_pointer_enter(platform::PointerEventData&) { play("Tooltip In", true); }
+void TooltipManager::on_pointer_enter(platform::PointerEventData&) { play("Tooltip In"); }
 
-void TooltipManager::on_pointer_exit(platform::PointerEventData&) { play("Tooltip Out", false); }
+void TooltipManager::on_pointer_exit(platform::PointerEventData&) { play("Tooltip Out"); }
 
 void TooltipManager::describe(platform::Fields& f) {
   f.ref("tooltipTxtObj", tooltipTxtObj, platform::Optional);

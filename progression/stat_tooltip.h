@@ -3,8 +3,8 @@
 // its own object and writes the text of its stat number (tooltipId) into its label, in the language
 // of that moment: the keys of the table below, the fixed "VIP" for 3, and for any other number the
 // label keeps its scene text. While the pointer is over the widget the animator is in
-// "Tooltip In", after it leaves in "Tooltip Out"; the label's object is shown and hidden with the
-// two states (the animator draws nothing of its own).
+// "Tooltip In", after it leaves in "Tooltip Out". The box itself is shown on hover by the
+// platform's TooltipHolder on the same widget (with no text of its own, so that it keeps this one).
 
 #include <cstdint>
 #include <optional>
@@ -41,5 +41,5 @@ class TooltipManager final : public platform::ComponentOf<TooltipManager>,
   void start() override;
 
  private:
-  void play(const char* state, bool shown);
+  void play(const char* state);
 };
