@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -62,6 +63,14 @@ int code_points(std::string_view utf8) {
   int n = 0;
   for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
+}
+
+// "#rrggbbaa", each channel rounded to 0..255.
+std::string colour_text(const platform::Color& c) {
+  char buf[16];
+  auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return buf;
 }
 
 std::string one_line(std::string_view text) {
@@ -358,7 +367,7 @@ void ScriptPlayer::report(const platform::GameObject& obj, const std::string& pa
   } else if (const auto* sprite = obj.get_component<platform::SpriteRenderer>()) {
     text = sprite->sprite();
   } else if (const auto* picture = obj.get_component<platform::Image>()) {
-    text = picture->sprite();
+    text = picture->sprite() + " " + colour_text(picture->color());
   }
   const platform::Vec3 at = obj.position();
   std::printf("report %s active=%d rect=%.0f %.0f %.0f %.0f world=%.2f %.2f %.2f text=%s\n", path.c_str(),

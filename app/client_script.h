@@ -17,8 +17,9 @@
 //   report PATH                 print "report PATH active=0|1 rect=X Y W H world=X Y Z text=TEXT"
 //                               to stdout (rect: screen pixels, origin bottom left; world: the
 //                               object's world position; a password field shows '*'; an object
-//                               without a label or field shows its sprite, of its sprite
-//                               renderer or image), or "report PATH missing"
+//                               without a label or field shows the sprite of its sprite
+//                               renderer, or its image's sprite and "#rrggbbaa" colour), or
+//                               "report PATH missing"
 //   report-labels PATH          a report line for every label shown at or under PATH, in
 //                               hierarchy order (nothing when none is shown)
 //   run SECONDS                 let the game run that long on the client's own frame pacing (as
