@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include <time.h>
@@ -117,8 +118,8 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
       s.kind = command == "wait" ? Kind::Wait : Kind::Run;
       if (!parse_seconds(next_word(rest), s.seconds) || !rest.empty())
         return fail(std::string(command) + " needs a number of seconds from 0 to 3600");
-    } else if (command == "wait-active" || command == "wait-inactive") {
-      s.kind = command == "wait-active" ? Kind::WaitActive : Kind::WaitInactive;
+    } else if (command == "wait-active" || command == "wait-inactive" || command == "wait-file") {
+      s.kind = command == "wait-active" ? Kind::WaitActive : command == "wait-inactive" ? Kind::WaitInactive : Kind::WaitFile;
       s.seconds = kDefaultTimeout;
       // The path, and a time-out when the last word is a number.
       const size_t cut = rest.find_last_of(" \t");
@@ -126,7 +127,9 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
         rest = trim(rest.substr(0, cut));
       }
       s.path = std::string(rest);
-      if (s.path.empty() || s.path.front() != '/') return fail(std::string(command) + " needs a path from a root (/...)");
+      if (s.kind == Kind::WaitFile && s.path.empty()) return fail("wait-file needs a file");
+      if (s.kind != Kind::WaitFile && (s.path.empty() || s.path.front() != '/'))
+        return fail(std::string(command) + " needs a path from a root (/...)");
     } else if (command == "wait-at") {
       s.kind = Kind::WaitAt;
       double x = 0, y = 0;
@@ -200,6 +203,12 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
           }))
         return true;
       why = s.path + " did not reach (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") within the time-out";
+      return false;
+    }
+    case Kind::WaitFile: {
+      std::error_code ec;
+      if (run_for(s.seconds, [&] { return std::filesystem::exists(s.path, ec); })) return true;
+      why = "no file " + s.path + " within the time-out";
       return false;
     }
     case Kind::Screenshot:

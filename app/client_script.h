@@ -13,6 +13,8 @@
 //   wait-inactive PATH [SECONDS] run until the object is hidden or gone
 //   wait-at X Y SECONDS PATH    run until the object stands within half a unit of the world
 //                               point (X, Y), at most SECONDS
+//   wait-file FILE [SECONDS]    run until the file exists (a cue from a test that drives
+//                               several clients; default time-out 10 s)
 //   screenshot FILE             write the current frame to a PNG file
 //   report PATH                 print "report PATH active=0|1 rect=X Y W H world=X Y Z text=TEXT"
 //                               to stdout (rect: screen pixels, origin bottom left; world: the
@@ -47,9 +49,9 @@ class SdlSceneRunner;
 namespace app {
 
 struct ScriptStep {
-  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, WaitAt, Screenshot, Report, ReportLabels, Run, Quit };
+  enum class Kind { Click, Type, Wait, WaitActive, WaitInactive, WaitAt, WaitFile, Screenshot, Report, ReportLabels, Run, Quit };
   Kind kind = Kind::Quit;
-  std::string path;  // object path, or the file of a screenshot
+  std::string path;  // object path, or the file of a screenshot or a cue
   std::string text;  // what `type` types
   double seconds = 0;
   float x = 0, y = 0;  // wait-at's point

@@ -1,5 +1,103 @@
 #include "social/social.h"
 
+#include "model/game_manager.h"
 #include "model/installer.h"
+#include "model/player.h"
+#include "platform/scene/fields.h"
+#include "social/flag_colour_picker.h"
+#include "social/fleet_application_row.h"
+#include "social/fleet_diplomacy.h"
+#include "social/fleet_join_button.h"
+#include "social/fleet_kick_button.h"
+#include "social/fleet_lists.h"
+#include "social/fleet_membership.h"
+#include "social/fleet_panel.h"
+#include "social/fleet_role_dropdown.h"
+#include "ui/menu_manager.h"
 
-void social::install(model::Installer& /*in*/) {}
+namespace social {
+
+namespace {
+
+void describe_game_manager(const model::Describe<GameManager>& d) {
+  // Membership.
+  d.f.handler("FiloBasvur", &FiloBasvur);
+  d.f.handler("FilodanCik", &FilodanCik);
+  d.f.handler("FilodanOyuncuAt", &FilodanOyuncuAt);
+  d.f.handler("FiloyaBasvuranOyuncuyuKabulEt", &FiloyaBasvuranOyuncuyuKabulEt);
+  d.f.handler("FiloyaBasvuranOyuncuRedEt", &FiloyaBasvuranOyuncuRedEt);
+  d.f.handler("FiloAciklamasiniDegistir", &FiloAciklamasiniDegistir);
+  d.f.handler("FiloyaBagisYap", &FiloyaBagisYap);
+  // The panel's tabs and look.
+  d.f.handler("FiloicigenelAc", &FiloicigenelAcButton);
+  d.f.handler("FiloiciUyelerAc", &FiloiciUyelerAc);
+  d.f.handler("FiloiciAdalarAc", &FiloiciAdalarAc);
+  d.f.handler("FiloIciDiplomasiAc", &FiloIciDiplomasiAc);
+  d.f.handler("FiloKapa", &FiloKapa);
+  d.f.handler("FiloAyarlariIconSec", &FiloAyarlariIconSec);
+}
+
+void describe_menu_manager(const model::Describe<MenuManager>& d) {
+  d.f.handler("FiloKurButton", &FiloKurButton);
+  d.f.handler("FiloAraButton", &FiloAraButton);
+  d.f.handler("FiloyaSavasAc", &FiloyaSavasAc);
+  d.f.handler("FiloyaDostAc", &FiloyaDostAc);
+  d.f.handler("FiloyuTarafsizOlarakIsaretle", &FiloyuTarafsizOlarakIsaretle);
+}
+
+}  // namespace
+
+}  // namespace social
+
+void social::install(model::Installer& in) {
+  in.component<FiloBasvuruAt>("FiloBasvuruAt");
+  in.component<FiloAramaListeleme>("FiloAramaListeleme");
+  in.component<::FilodanOyuncuAt>("FilodanOyuncuAt");
+  in.component<FiloUYelerYetki>("FiloUYelerYetki");
+  in.component<ColorPickerExampleScript>("ColorPickerExampleScript");
+  in.subscribe(describe_game_manager);
+  in.subscribe(describe_menu_manager);
+
+  // Fleet membership and management.
+  in.body(TargetFiloKurmaDenemesiDonus);
+  in.body(TargetFiloBasvuruAtmaIslemiTamamlandi);
+  in.body(TargetFiloyaBasvuranOyuncuyuFiloyaEkle);
+  in.body(TargetFiloyaBasvuranOyuncuyuReddet);
+  in.body(TargetFilodanOyuncuAt);
+  in.body(TargetFilodanCikma);
+  in.body(TargetFiloyaBagisYap);
+  in.body(TargetSetOyuncuFiloAciklama);
+  in.body(TargetSetFiloAltin);
+  in.body(TargetSetFiloInci);
+  in.sends<&Player::FiloKurmaIstegiYollaSunucuya>();
+  in.sends<&Player::FiloAramaIstegiYolla>();
+  in.sends<&Player::FiloBasvuruAtmaIstegiYolla>();
+  in.sends<&Player::FiloUyeleriniGoster>();
+  in.sends<&Player::FiloBasvurulariniGoster>();
+  in.sends<&Player::FiloyaBasvuranOyuncuyuFiloyaEkle>();
+  in.sends<&Player::FiloyaBasvuranOyuncuyuReddet>();
+  in.sends<&Player::FilodanOyuncuAt>();
+  in.sends<&Player::FilodanCikma>();
+  in.sends<&Player::YetkiVer>();
+  in.sends<&Player::FiloAciklamasiniDegistir>();
+  in.sends<&Player::FiloyaBagisYap>();
+
+  // The lists.
+  in.body(TargetFiloUyeleriniGoster);
+  in.body(TargetFiloBasvurulariniGoster);
+  in.body(TargetArananFilolar);
+  in.body(TargetFiloBasvurulariGoster);
+
+  // Diplomacy.
+  in.body(ClientRpcFiloyaSavasAc);
+  in.body(ClientRpcFiloylaDostOl);
+  in.body(TargetDusmanFilolariYukle);
+  in.body(TargetDostFilolariYukle);
+  in.sends<&Player::FiloyaSavasAc>();
+  in.sends<&Player::FiloylaDostOl>();
+  in.sends<&Player::FiloyuTarafsizOlarakIsaretle>();
+
+  // The panel.
+  in.body(FiloicigenelAc);
+  in.sends<&Player::FiloIciAdalariYukle>();
+}

@@ -10,8 +10,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/text/rich_text_escape.h"
 #include "platform/ui/label.h"
+#include "ui/rich_text_safety.h"
 #include "ui/scene_helpers.h"
 
 namespace world {
@@ -69,13 +69,13 @@ SpriteFrame frame_for(int32_t yon_id, int32_t ship_id) {
 std::string plate_text(const Player& ship, const Player* mine) {
   const std::string& rank_id = str(ship.RutbeId);
   const std::string rank = rank_badge(rank_id) ? "<sprite name=" + rank_id + ">" : std::string();
-  const std::string name = platform::escape_rich_text(str(ship.oyuncuadi));
+  const std::string name = ui::rich_text_safe(str(ship.oyuncuadi));
   const std::string& tag = str(ship.OyuncuFiloKisaltma);
   if (tag.empty()) return rank + name;
   const char* colour = "#ffff00";
   if (mine && contains(mine->DusmanFilolarKisaAdListesi, tag)) colour = "#fc0303";
   else if (mine && contains(mine->DostFilolarKisaAdListesi, tag)) colour = "#86C67C";
-  return rank + "<color=" + colour + ">[" + platform::escape_rich_text(tag) + "]</color>" + name;
+  return rank + "<color=" + colour + ">[" + ui::rich_text_safe(tag) + "]</color>" + name;
 }
 
 void GemiAnimasyonu(const on::Player::GemiAnimasyonu& e) {

@@ -19,7 +19,8 @@ struct SpriteFrame {
 SpriteFrame frame_for(int32_t yon_id, int32_t ship_id);
 
 // The plate text of a ship: the rank badge (only for "Rutbe0" .. "Rutbe14"), the fleet tag in
-// its relation's colour and the name, every player-chosen text escaped.
+// its relation's colour and the name, every player-chosen text made safe for rich text (escaped,
+// control characters as spaces, so no name breaks the plate's line).
 std::string plate_text(const Player& ship, const Player* mine);
 
 void GemiAnimasyonu(const on::Player::GemiAnimasyonu& e);

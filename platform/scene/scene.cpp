@@ -210,12 +210,25 @@ void Scene::relink_rec(GameObject& o, Place place, bool parent_active, std::vect
 
 void Scene::relink(GameObject& obj, Place place) {
   if (obj.destroyed_) return;
-  std::vector<Component*> changed;
+  if (relink_depth_ == relink_buffers_.size()) relink_buffers_.emplace_back();
+  std::vector<Component*>& changed = relink_buffers_[relink_depth_];
+  changed.clear();
   relink_rec(obj, place, obj.parent_ ? obj.parent_->active_ : true, changed);
   if (changed.empty()) return;
-  // Hierarchy order within one execution order.
-  std::stable_sort(changed.begin(), changed.end(),
-                   [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  // Hierarchy order within one execution order. Subtrees are mostly in order already; a small one
+  // is sorted in place (stable_sort would take a buffer from the heap every time).
+  const auto by_order = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  if (changed.size() <= 64) {
+    for (size_t i = 1; i < changed.size(); ++i)
+      for (size_t j = i; j > 0 && by_order(changed[j], changed[j - 1]); --j) std::swap(changed[j], changed[j - 1]);
+  } else {
+    std::stable_sort(changed.begin(), changed.end(), by_order);
+  }
+  ++relink_depth_;
+  struct Leave {
+    size_t& depth;
+    ~Leave() { --depth; }
+  } leave{relink_depth_};
   for (Component* c : changed)
     if (!c->destroyed_) refresh(*c);
 }

@@ -8,6 +8,7 @@
 // reads none), runs on_disable/on_destroy, stops its routines, and frees it at the end of the frame.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -143,6 +144,10 @@ class Scene {
   std::vector<ActiveEntry> active_pending_;  // added while iterating
   std::vector<Component*> start_pending_;
   std::vector<Component*> start_batch_;
+  // Kept buffers of relink(), one per nesting depth (a hook it runs may relink again), so that
+  // activating a pooled object allocates nothing once warm. A deque keeps them in place as it grows.
+  std::deque<std::vector<Component*>> relink_buffers_;
+  size_t relink_depth_ = 0;
   int iterating_ = 0;
   bool active_has_holes_ = false;
   uint64_t next_seq_ = 1;

@@ -54,6 +54,20 @@ TEST(ClientScript, ReadsEveryCommand) {
   EXPECT_EQ(s[10].kind, Kind::Quit);
 }
 
+TEST(ClientScript, ReadsTheCueFilesATestWaitsOn) {
+  std::string error;
+  auto steps = parse_script("wait-file /tmp/cue dir/joined 30\nwait-file cue\n", &error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 2u);
+  EXPECT_EQ((*steps)[0].kind, Kind::WaitFile);
+  EXPECT_EQ((*steps)[0].path, "/tmp/cue dir/joined");
+  EXPECT_DOUBLE_EQ((*steps)[0].seconds, 30);
+  EXPECT_EQ((*steps)[1].path, "cue");  // a relative file too
+  EXPECT_DOUBLE_EQ((*steps)[1].seconds, 10);
+  EXPECT_FALSE(parse_script("wait-file\n", &error));
+  EXPECT_EQ(error, "line 1: wait-file needs a file");
+}
+
 TEST(ClientScript, RefusesMistakesNamingTheLine) {
   struct Case {
     const char* text;

@@ -80,6 +80,16 @@ class ChildProcess {
     }
   }
 
+  // Whether it has ended by itself (it is then reaped, and stop() gives its exit status).
+  bool exited() {
+    if (pid_ <= 0) return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+  }
+
   // Asks it to stop and waits up to a few seconds before killing it. Returns its exit status
   // (-1 when it had to be killed).
   int stop() {

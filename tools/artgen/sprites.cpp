@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "tools/artgen/fleet_sprites.h"
+
 namespace artgen {
 namespace {
 
@@ -827,6 +829,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_shop_art(out);
   add_loot_art(out);
   add_growth_art(out);
+  add_fleet_sprites(out);
   return out;
 }
 

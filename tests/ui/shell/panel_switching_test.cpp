@@ -28,7 +28,8 @@ const std::string kOfficers = "/OfficersCanvas/SubaylarPanel";
 const std::string kCase = "/CaseCanvas/KasaSistemiPanel";
 const std::string kSettings = "/SettingsCanvas/AyarlarPanel";
 const std::string kShipyard = "/ShipyardCanvas/TershanePanel";
-const std::string kPages[] = {C + "ProfilPanel", C + "SeyirDefteriPanel", kSettings, C + "FiloPanel",
+const std::string kFiloPanel = "/FiloCanvas/FiloPanel";  // the fleet scene file's panel
+const std::string kPages[] = {C + "ProfilPanel", C + "SeyirDefteriPanel", kSettings, kFiloPanel,
                               C + "YardimciKaptanPanel"};
 
 std::vector<std::string> pages_except(const std::string& page) {
@@ -45,7 +46,7 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 
 std::vector<Case> cases() {
   const std::string shop = kShop + "/";
-  const std::string fleet = C + "FiloPanel/FiloAna/";
+  const std::string fleet = kFiloPanel + "/FiloAna/";
   const std::vector<std::string> large = {kShop, kOfficers, C + "EtkinlikPanel",
                                           C + "EtkinlikSiralamasiPanel"};
   return {
@@ -62,30 +63,30 @@ std::vector<Case> cases() {
          f.menu().FiloPanelAc();
          f.menu().FiloPanelAc();
        },
-       {C + "FiloPanel", C + "FiloPanel/FiloAna", fleet + "FiloKurulacakKisim",
+       {kFiloPanel, kFiloPanel + "/FiloAna", fleet + "FiloKurulacakKisim",
         fleet + "FiloKurulacakKisim/FiloBaslangic"},
-       plus(plus(pages_except(C + "FiloPanel"), large), {fleet + "FiloIci", fleet + "FiloKurulacakKisim/FiloArama"}),
+       plus(plus(pages_except(kFiloPanel), large), {fleet + "FiloIci", fleet + "FiloKurulacakKisim/FiloArama"}),
        {{"FiloSiralamasi", 2}}},
       {"FiloPanelAc in a fleet",
        [](Game& f) {
          f.gm().BenimGemim->get_component<Player>()->oyuncuFiloId = 3;
          f.menu().FiloPanelAc();
        },
-       {C + "FiloPanel", C + "FiloPanel/FiloAna", fleet + "FiloIci"},
-       plus(pages_except(C + "FiloPanel"), {fleet + "FiloKurulacakKisim"}),
+       {kFiloPanel, kFiloPanel + "/FiloAna", fleet + "FiloIci"},
+       plus(pages_except(kFiloPanel), {fleet + "FiloKurulacakKisim"}),
        {{"FiloSiralamasi", 0}}},
       // The shop always opens on its items tab, whatever tab was open before.
       {"PanelAc(MagazaPanel)", [](Game& f) { f.menu().PanelAc(f.ui.find("/ShopCanvas/MagazaPanel")); },
        {kShop, shop + "EsyalarPanel"},
-       {shop + "KaraBorsaPanel", shop + "KeysPanel", shop + "IhalePanel", shop + "CadiKazaniPanel", C + "FiloPanel",
+       {shop + "KaraBorsaPanel", shop + "KeysPanel", shop + "IhalePanel", shop + "CadiKazaniPanel", kFiloPanel,
         kOfficers, C + "EtkinlikPanel", C + "EtkinlikSiralamasiPanel"},
        {}},
       {"PanelAc(EtkinlikSiralamasiPanel)",
        [](Game& f) { f.menu().PanelAc(f.ui.find("/Canvas/EtkinlikSiralamasiPanel")); },
-       {C + "EtkinlikSiralamasiPanel"}, {kShop, C + "FiloPanel", kOfficers, C + "EtkinlikPanel"},
+       {C + "EtkinlikSiralamasiPanel"}, {kShop, kFiloPanel, kOfficers, C + "EtkinlikPanel"},
        {{"EtkinlikSiralamasiYukle", 1}}},
       {"PanelKapat", [](Game& f) { f.menu().PanelKapat(); }, {},
-       plus(large, {C + "FiloPanel"}), {}},
+       plus(large, {kFiloPanel}), {}},
       {"TershaneAc", [](Game& f) { f.menu().TershaneAc(); }, {kShipyard}, {}, {}},
       {"DepoAc", [](Game& f) { f.menu().DepoAc(); }, {kDepot},
        {kShipyard, kOfficers}, {}},
@@ -139,7 +140,7 @@ TEST(PanelSwitching, ButtonsOfTheSceneReachTheHandlers) {
   f.ui.click("/ShopCanvas/MagazaPanel/Kapat");
   EXPECT_FALSE(f.shown("/ShopCanvas/MagazaPanel"));
   f.ui.click("/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/FiloButton");
-  EXPECT_TRUE(f.shown("/Canvas/FiloPanel"));
+  EXPECT_TRUE(f.shown(kFiloPanel));
   EXPECT_EQ(f.session.count("FiloSiralamasi"), 1);
   // The Menu button beside an open panel folds the menu column and opens it again.
   const char* column = "/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari";

@@ -49,6 +49,15 @@ struct World : std::enable_shared_from_this<World> {
   GameObject* game_manager_object = nullptr;  // the networked scene object of GameManager
   // Run in order after a successful sign-in, before the login reply: each part pushes its values.
   std::vector<AfterLogin> after_login;
+  // Fleet tags that no fleet of the fleets part holds (the sea part's bot ships), with the stance
+  // every signed-in player takes toward them: the fleets part's enemy and ally pushes carry them
+  // after the player's own fleet's, so that one push holds every list entry.
+  struct OtherFleet {
+    std::string tag;
+    bool enemy = false;  // else an ally
+    int32_t members = 0;
+  };
+  std::function<std::vector<OtherFleet>()> other_fleets;
 
   // ---- scenario files (scenario.h) ----
   using ScenarioAction = std::function<bool(World&, LocalServer&, std::span<const std::string> words, std::string& error)>;

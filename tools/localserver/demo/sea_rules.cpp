@@ -289,18 +289,17 @@ void steer_bots(World& w, LocalServer& s, Bots& all, float dt) {
   }
 }
 
-// A signed-in player learns which fleets are its enemies and allies: the bots' tags.
-void push_bot_fleets(World& w, LocalServer& s, const Request& r, const Bots& all) {
+// The bots' fleets as every signed-in player sees them: the enemy "KRSN" and the ally "DOST",
+// with their bot counts (none while no bot sails).
+std::vector<World::OtherFleet> bot_fleets(const Bots& all) {
+  if (all.bots.empty()) return {};
   int32_t enemies = 0, allies = 0;
   for (const Bot& b : all.bots)
     if (const Player* p = b.ship.get() ? b.ship.get()->get_component<Player>() : nullptr; p && p->OyuncuFiloKisaltma) {
       enemies += *p->OyuncuFiloKisaltma == kEnemyTag;
       allies += *p->OyuncuFiloKisaltma == kAllyTag;
     }
-  using Tags = platform::net::NetArray<platform::net::NetString>;
-  using Counts = platform::net::NetArray<int32_t>;
-  w.reply(s, r, "TargetDusmanFilolariYukle", {Tags(std::vector<platform::net::NetString>{std::string(kEnemyTag)}), Counts(std::vector<int32_t>{enemies})});
-  w.reply(s, r, "TargetDostFilolariYukle", {Tags(std::vector<platform::net::NetString>{std::string(kAllyTag)}), Counts(std::vector<int32_t>{allies})});
+  return {{kEnemyTag, true, enemies}, {kAllyTag, false, allies}};
 }
 }  // namespace
 
@@ -330,8 +329,9 @@ void install_sea(World& w, LocalServer& s) {
       place_ship(*p, a.harita, a.konum);
       set_speed(*p, account_speed(a));
     }
-    if (!bots->bots.empty()) push_bot_fleets(w, s, r, *bots);
   });
+  // The fleets part pushes the enemy and ally lists, the bots' fleets among them.
+  w.other_fleets = [bots] { return bot_fleets(*bots); };
 
   // Bots: at the start (sea.bots=N), on a scenario's "do bots N", steered every frame.
   if (const auto n = w.option("sea.bots")) {

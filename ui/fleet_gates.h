@@ -1,0 +1,35 @@
+#pragma once
+// The fleet rules the panels share, read from a ship's fleet values: whether the player is in a
+// fleet, manages it (leader or assistant leader) or leads it, and whether two fleet tags name the
+// same fleet. They only choose what this client shows; the server decides every action.
+//
+//   if (ui::fleet::manages(*my_ship)) ship.FiloBasvurulariniGoster();
+//   if (ui::fleet::same_tag(ui::fleet::tag_text(owner), my_tag)) ++islands;
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Player;
+
+namespace ui::fleet {
+
+// Fleet roles (FiloYetkiSeviyesi).
+inline constexpr int32_t kLider = 1;
+inline constexpr int32_t kLiderYardimci = 2;
+inline constexpr int32_t kSubay = 3;
+inline constexpr int32_t kKorsan = 4;
+
+bool in_fleet(const Player& p);  // oyuncuFiloId above 0
+bool manages(const Player& p);   // role 1 or 2
+bool leads(const Player& p);     // role 1
+
+// Two fleet tags name the same fleet: both non-empty and equal, case included. An empty tag (no
+// fleet, an island without an owner) never matches, not even another empty one.
+bool same_tag(std::string_view a, std::string_view b);
+// The text of a tag that may come as no string at all (a replicated tag, an island owner): an
+// empty one then.
+std::string_view tag_text(const std::optional<std::string>& tag);
+
+}  // namespace ui::fleet
