@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -11,9 +12,13 @@
 
 #include <time.h>
 
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/sdl/scene_runner.h"
 #include "platform/sdl/sdl_front_end.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_node.h"
@@ -60,6 +65,14 @@ int code_points(std::string_view utf8) {
   int n = 0;
   for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
+}
+
+// "#rrggbbaa", each channel rounded to 0..255.
+std::string colour_text(const platform::Color& c) {
+  char buf[16];
+  auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return buf;
 }
 
 std::string one_line(std::string_view text) {
@@ -245,23 +258,37 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
   return true;
 }
 
+std::optional<platform::Vec2> ScriptPlayer::click_point(const platform::GameObject& obj) {
+  platform::Rect r;
+  if (platform::screen_rect(obj, r)) {
+    if (r.w <= 0 || r.h <= 0) return std::nullopt;
+    return r.center();
+  }
+  // An object of the world: where the main camera shows its position, when that is on screen.
+  const platform::Camera* camera = platform::Camera::main(scene_);
+  if (!camera || platform::root_canvas_of(obj)) return std::nullopt;
+  const platform::Vec3 p = camera->world_to_screen(obj.position());
+  const platform::Vec2 out = fe_.screen_size();
+  if (p.x < 0 || p.y < 0 || p.x >= out.x || p.y >= out.y) return std::nullopt;
+  return platform::Vec2{p.x, p.y};
+}
+
 platform::GameObject* ScriptPlayer::shown_object(const std::string& path, std::string& why) {
   platform::GameObject* obj = scene_.find(path);
-  platform::Rect r;
   if (!obj) why = "no object " + path;
   else if (!obj->active_in_hierarchy()) why = path + " is not shown";
-  else if (!platform::screen_rect(*obj, r) || r.w <= 0 || r.h <= 0) why = path + " has no rect on screen";
+  else if (!click_point(*obj)) why = path + " has no rect on screen";
   else return obj;
   return nullptr;
 }
 
 bool ScriptPlayer::click(platform::GameObject& target, std::string& why) {
-  platform::Rect r;
-  if (!platform::screen_rect(target, r)) {
+  const std::optional<platform::Vec2> at = click_point(target);
+  if (!at) {
     why = "no rect on screen";
     return false;
   }
-  click_at(r.center());
+  click_at(*at);
   return true;
 }
 
@@ -406,6 +433,10 @@ void ScriptPlayer::report(const platform::GameObject& obj, const std::string& pa
                : field->text();
   } else if (const auto* label = obj.get_component<platform::Label>()) {
     text = label->text();
+  } else if (const auto* sprite = obj.get_component<platform::SpriteRenderer>()) {
+    text = sprite->sprite();
+  } else if (const auto* picture = obj.get_component<platform::Image>()) {
+    text = picture->sprite() + " " + colour_text(picture->color());
   }
   const platform::Vec3 at = obj.position();
   std::printf("report %s active=%d rect=%.0f %.0f %.0f %.0f world=%.2f %.2f %.2f text=%s\n", path.c_str(),

@@ -5,7 +5,8 @@
 // comment line; paths are scene paths from a root ("/LoginCanvas/GirisYapPanel/GirisYapButton")
 // and, except in `type`, may hold spaces.
 //
-//   click PATH                  mouse press and release on the middle of the object's rect
+//   click PATH                  mouse press and release on the middle of the object's rect (an
+//                               object of the world: where the main camera shows its position)
 //   type PATH TEXT              click the text field, clear it, type TEXT (the rest of the line)
 //   append PATH TEXT            click the text field and type TEXT after what it holds (TEXT is
 //                               all after the one space that ends PATH, leading spaces too)
@@ -25,7 +26,9 @@
 //   screenshot FILE             write the current frame to a PNG file
 //   report PATH                 print "report PATH active=0|1 rect=X Y W H world=X Y Z text=TEXT"
 //                               to stdout (rect: screen pixels, origin bottom left; world: the
-//                               object's world position; a password field shows '*'), or
+//                               object's world position; a password field shows '*'; an object
+//                               without a label or field shows the sprite of its sprite
+//                               renderer, or its image's sprite and "#rrggbbaa" colour), or
 //                               "report PATH missing"
 //   report-labels PATH          a report line for every label shown at or under PATH, in
 //                               hierarchy order (nothing when none is shown)
@@ -82,7 +85,10 @@ class ScriptPlayer {
 
  private:
   bool run_step(const ScriptStep& step, std::string& why);
-  // The object at `path`, shown, with its rect on screen.
+  // Where a click on the object lands: the middle of its rect, or for an object of the world the
+  // point where the main camera shows it; nothing when that is not on screen.
+  std::optional<platform::Vec2> click_point(const platform::GameObject& obj);
+  // The object at `path`, shown, with its rect (or its place in the world) on screen.
   platform::GameObject* shown_object(const std::string& path, std::string& why);
   bool click(platform::GameObject& target, std::string& why);
   void click_at(platform::Vec2 screen);

@@ -6,6 +6,7 @@
 #include "progression/cannon_slot.h"
 #include "progression/cannons.h"
 #include "progression/counters.h"
+#include "progression/growth.h"
 #include "progression/loot.h"
 #include "progression/markets.h"
 #include "progression/shop.h"
@@ -79,6 +80,9 @@ void install(model::Installer& in) {
 
   // The black market, the auction, promotion codes and the referral reward.
   install_markets(in);
+
+  // Ship growth: skills, rank and experience, ships and designs, deck level.
+  install_growth(in);
 
   // Loot and reels.
   install_loot(in);

@@ -87,7 +87,8 @@ void GemiAnimasyonu(const on::Player::GemiAnimasyonu& e) {
   if (!body) return;
   const std::vector<std::string>& frames = healthy ? ship.GemiAnimasyon : ship.DusukYelkenGemianimasyon;
   const int32_t id = ship.oyuncuKullanilanGemiId;
-  if (id < 0 || static_cast<size_t>(2 * id + 1) >= frames.size()) return;
+  // The pair of the model, worked out in 64 bits (a model id from the server may be any int32).
+  if (id < 0 || static_cast<uint64_t>(2 * int64_t{id} + 1) >= frames.size()) return;
   if (!body->has_sprite()) {
     static std::minstd_rand random{std::random_device{}()};
     const int index = 2 * id + static_cast<int>(random() % 2);

@@ -83,7 +83,8 @@ void Label::draw(const UiDrawContext& ctx, const UiNode& node) {
     Color c = p.style.color;
     c = {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * alpha};
     if (p.is_sprite) {
-      const std::string_view path = ctx.list.keep(sprite_folder + p.sprite + ".png");
+      sprite_path_.assign(sprite_folder).append(p.sprite).append(".png");
+      const std::string_view path = ctx.list.keep(sprite_path_);
       ctx.list.sprite(path, box, {tint_.r, tint_.g, tint_.b, color_.a * alpha});
       continue;
     }

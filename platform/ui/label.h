@@ -95,6 +95,7 @@ class Label : public ComponentOf<Label, Graphic> {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool rich_text_ = false;
   bool wrap_ = true;
+  std::string sprite_path_;  // an inline sprite's path, built in place each frame
 };
 
 }  // namespace platform

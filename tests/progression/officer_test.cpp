@@ -42,7 +42,7 @@ TEST(OfficerState, LevelBarBusyButtonAndTheOfficersPage) {
   EXPECT_TRUE(f.shown(kOfficers));
   EXPECT_TRUE(f.shown(kOfficerPage));
   EXPECT_FALSE(f.ui.at(kMissions).active_self());
-  EXPECT_FALSE(f.ui.at("/Canvas/TershanePanel").active_self());
+  EXPECT_FALSE(f.ui.at("/ShipyardCanvas/TershanePanel").active_self());
   EXPECT_FALSE(f.ui.at(kDepot).active_self());
   EXPECT_EQ(f.ui.text(kOfficerPage + "/SeviyeRozeti/HaritaciSubaySeviyesiText"), "3");
   EXPECT_FLOAT_EQ(f.bar().value(), 25);

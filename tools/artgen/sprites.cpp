@@ -834,6 +834,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_quest_art(out);
   add_shop_art(out);
   add_loot_art(out);
+  add_growth_art(out);
   add_fleet_sprites(out);
   return out;
 }

@@ -23,6 +23,9 @@ inline constexpr int kShipModels = 32;
 void add_shop_art(std::vector<SpriteArt>& out);
 // The pictures of the cauldron, star maps, hulls, officer and silver case (tools/artgen/loot_art.cpp).
 void add_loot_art(std::vector<SpriteArt>& out);
+// Ship growth's pictures: skills, rank badges, the deck pip, the up arrow, the harbour masters
+// (tools/artgen/growth_art.cpp).
+void add_growth_art(std::vector<SpriteArt>& out);
 
 // Every sprite, in a fixed order; the output is the same on every run.
 std::vector<SpriteArt> draw_all_sprites();

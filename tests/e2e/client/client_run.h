@@ -8,6 +8,8 @@
 //   ClientRun run = run_client(server, folder, {"--headless"}, "click /LoginCanvas/...\nreport /Canvas");
 //   EXPECT_EQ(run.exit_code, 0);
 //   const Report* r = run.last_report("/Canvas/OyunIciPanel");
+//
+// Two clients at once: start_client() each in a folder of its own, then finish_client() each.
 
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -82,25 +84,28 @@ inline std::optional<Report> parse_report(const std::string& line) {
   return r;
 }
 
-// Runs a program to its end with stdout in `out_file` (at most `timeout` seconds, then it is
-// killed). Returns its exit code, or -1 when it was killed or died by a signal.
-inline int run_to_end(const std::vector<std::string>& argv, const std::filesystem::path& out_file, double timeout) {
+// Starts a program with stdout in `out_file`. Returns its process id, or -1.
+inline pid_t start_program(const std::vector<std::string>& argv, const std::filesystem::path& out_file) {
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (::getppid() != parent) ::_exit(127);
+  const int fd = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) ::_exit(127);
+  ::dup2(fd, STDOUT_FILENO);
+  ::close(fd);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  ::execv(args[0], args.data());
+  ::_exit(127);
+}
+
+// Waits for a started program's end (at most `timeout` seconds, then it is killed). Returns its
+// exit code, or -1 when it was killed, died by a signal or did not start.
+inline int wait_for_program(pid_t pid, double timeout) {
   if (pid < 0) return -1;
-  if (pid == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (::getppid() != parent) ::_exit(127);
-    const int fd = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) ::_exit(127);
-    ::dup2(fd, STDOUT_FILENO);
-    ::close(fd);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-  }
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(timeout * 1000));
   int status = 0;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -114,11 +119,18 @@ inline int run_to_end(const std::vector<std::string>& argv, const std::filesyste
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs the client to its end with the script and arguments given, connected to `server`. Its
-// settings live in folder/config.
-inline ClientRun run_client(const ServerProcess& server, const std::filesystem::path& folder,
-                            std::vector<std::string> args, const std::string& script, double timeout = 90) {
-  const std::filesystem::path script_file = folder / "script.txt", out_file = folder / "client.out";
+// A client started on its script; finish_client() waits for it and reads what it printed.
+struct StartedClient {
+  pid_t pid = -1;
+  std::filesystem::path out_file;
+};
+
+// Starts the client with the script and arguments given, connected to `server`. Its script,
+// output and settings (folder/config) live in `folder`, so clients of different folders can run
+// at the same time.
+inline StartedClient start_client(const ServerProcess& server, const std::filesystem::path& folder,
+                                  std::vector<std::string> args, const std::string& script) {
+  const std::filesystem::path script_file = folder / "script.txt";
   std::ofstream(script_file) << script;
   std::filesystem::create_directories(folder / "config");
   ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
@@ -126,9 +138,15 @@ inline ClientRun run_client(const ServerProcess& server, const std::filesystem::
   std::vector<std::string> argv = {NAVAL_CLIENT_PATH, "--script", script_file.string(), "--host", "127.0.0.1",
                                    "--port", std::to_string(server.port), "--ca-file", server.ca_file};
   argv.insert(argv.end(), args.begin(), args.end());
+  StartedClient c{-1, folder / "client.out"};
+  c.pid = start_program(argv, c.out_file);
+  return c;
+}
+
+inline ClientRun finish_client(const StartedClient& c, double timeout = 90) {
   ClientRun run;
-  run.exit_code = run_to_end(argv, out_file, timeout);
-  std::ifstream out(out_file);
+  run.exit_code = wait_for_program(c.pid, timeout);
+  std::ifstream out(c.out_file);
   for (std::string line; std::getline(out, line);) {
     if (auto r = parse_report(line)) run.reports.push_back(std::move(*r));
     run.lines.push_back(std::move(line));
@@ -176,6 +194,12 @@ inline std::vector<ClientRun> run_clients(const ServerProcess& server, const std
     });
   for (std::thread& t : readers) t.join();
   return runs;
+}
+
+// Runs the client to its end (start_client, then finish_client).
+inline ClientRun run_client(const ServerProcess& server, const std::filesystem::path& folder,
+                            std::vector<std::string> args, const std::string& script, double timeout = 90) {
+  return finish_client(start_client(server, folder, std::move(args), script), timeout);
 }
 
 // Loads a PNG the client wrote.

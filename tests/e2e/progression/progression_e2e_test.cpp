@@ -5,30 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/res/resources.h"
-#include "tests/e2e/client/client_run.h"
+#include "tests/e2e/progression/progression_e2e.h"
 #include "tests/support/temp_folder.h"
-#include "ui/languages_manager.h"
 
 namespace e2e_client {
 namespace {
 
-const std::string kHud = "/Canvas/OyunIciPanel/AndroidSurumUi";
 const std::string kShop = "/ShopCanvas/MagazaPanel";
 const std::string kDepot = "/DepotCanvas/DepoPanel";
-const std::string kNotice = "/PopupCanvas/MobilBildirimPaneli";
-
-std::string english(std::string_view key) {
-  static const std::optional<languages::TextTable> table =
-      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
-  if (table)
-    if (auto it = table->find(key); it != table->end()) return it->second;
-  return std::string(key);
-}
 
 // Reports the labels of the HUD's counters and of the two cannon lists.
 std::string report_counts() {
@@ -46,21 +33,6 @@ std::string report_counts() {
 
 class ProgressionEndToEnd : public ::testing::Test {
  protected:
-  // The server's request lines so far.
-  std::vector<std::string> requests() {
-    while (auto line = server.process->read_line(0.5)) server_lines.push_back(*line);
-    std::vector<std::string> out;
-    for (const auto& l : server_lines)
-      if (l.rfind("request ", 0) == 0) out.push_back(l);
-    return out;
-  }
-  std::string text(const ClientRun& run, const std::string& path, size_t nth) {
-    size_t seen = 0;
-    for (const Report& r : run.reports)
-      if (r.path == path && seen++ == nth) return r.text;
-    return "(no report " + std::to_string(nth) + " of " + path + ")";
-  }
-
   test_support::TempFolder folder{"naval-e2e-progression"};
   ServerProcess server{folder.path()};
   std::vector<std::string> server_lines;
@@ -68,20 +40,7 @@ class ProgressionEndToEnd : public ::testing::Test {
 
 TEST_F(ProgressionEndToEnd, CountsAfterSignInABuyARefusalAndACannonMove) {
   ASSERT_TRUE(server.ok());
-  const std::string script = std::string(
-                                 "wait-active /LoginCanvas/KullaniciSozlesmesiPanel 10\n"
-                                 "click /LoginCanvas/KullaniciSozlesmesiPanel/KabulEtButton\n"
-                                 "wait-inactive /LoginCanvas/KullaniciSozlesmesiPanel 5\n"
-                                 "wait-active /Player 20\n"
-                                 "type /LoginCanvas/GirisYapPanel/GirisYapKullaniciAdiInputField kaptan\n"
-                                 "type /LoginCanvas/GirisYapPanel/GirisYapSifreInputField denizci42\n"
-                                 "click /LoginCanvas/GirisYapPanel/GirisYapButton\n"
-                                 "wait-active /Canvas/OyunIciPanel 20\n"
-                                 // The daily login page that a sign-in opens, closed.
-                                 "wait-active /QuestCanvas/GunlukGirisOduluSayfasi 10\n"
-                                 "click /QuestCanvas/GunlukGirisOduluSayfasi/Kapat\n"
-                                 "wait-inactive /QuestCanvas/GunlukGirisOduluSayfasi 5\n"
-                                 "wait 0.5\n") +
+  const std::string script = sign_in_steps(kDemoUser, kDemoPassword) + "wait 0.5\n" +
                              report_counts() +
                              // One LC-1 for 10,000 of the 25,000 gold: bought.
                              "click " + kHud + "/MenuButonlari/MagazaButton\n"
@@ -110,8 +69,7 @@ TEST_F(ProgressionEndToEnd, CountsAfterSignInABuyARefusalAndACannonMove) {
                              "wait 1\n" +
                              report_counts() + "quit\n";
   const ClientRun run = run_client(server, folder.path(), {"--headless", "--width", "1600", "--height", "900"}, script);
-  std::string all;
-  for (const std::string& l : run.lines) all += l + "\n";
+  const std::string all = all_lines(run);
   ASSERT_EQ(run.exit_code, 0) << all;
 
   const std::string gold = kHud + "/TumVarliklarim/AltinPaneli/WinAltinTXT";
@@ -140,12 +98,8 @@ TEST_F(ProgressionEndToEnd, CountsAfterSignInABuyARefusalAndACannonMove) {
   EXPECT_EQ(text(run, ship_lc1, 3), "4");
   EXPECT_EQ(text(run, fitted, 3), "(" + english("Donanilmis") + "10/10)");
 
-  const std::vector<std::string> sent = requests();
-  auto has = [&](const std::string& line) {
-    for (const auto& l : sent)
-      if (l == line) return true;
-    return false;
-  };
+  const std::vector<std::string> sent = requests(server, server_lines);
+  auto has = [&](const std::string& line) { return has_line(sent, line); };
   EXPECT_TRUE(has("request SunucuyaSatinAlmaIstegiYolla 0 1")) << all;
   EXPECT_TRUE(has("request SunucuyaSatinAlmaIstegiYolla 1 1"));
   EXPECT_TRUE(has("request TopAktar 0 1 2"));

@@ -27,6 +27,7 @@ const std::string kDepot = "/DepotCanvas/DepoPanel";
 const std::string kOfficers = "/OfficersCanvas/SubaylarPanel";
 const std::string kCase = "/CaseCanvas/KasaSistemiPanel";
 const std::string kSettings = "/SettingsCanvas/AyarlarPanel";
+const std::string kShipyard = "/ShipyardCanvas/TershanePanel";
 const std::string kFiloPanel = "/FiloCanvas/FiloPanel";  // the fleet scene file's panel
 const std::string kPages[] = {C + "ProfilPanel", C + "SeyirDefteriPanel", kSettings, kFiloPanel,
                               C + "YardimciKaptanPanel"};
@@ -86,15 +87,15 @@ std::vector<Case> cases() {
        {{"EtkinlikSiralamasiYukle", 1}}},
       {"PanelKapat", [](Game& f) { f.menu().PanelKapat(); }, {},
        plus(large, {kFiloPanel}), {}},
-      {"TershaneAc", [](Game& f) { f.menu().TershaneAc(); }, {C + "TershanePanel"}, {}, {}},
+      {"TershaneAc", [](Game& f) { f.menu().TershaneAc(); }, {kShipyard}, {}, {}},
       {"DepoAc", [](Game& f) { f.menu().DepoAc(); }, {kDepot},
-       {C + "TershanePanel", kOfficers}, {}},
+       {kShipyard, kOfficers}, {}},
       // The officers panel opens when the server answers.
       {"SubaylarAc", [](Game& f) { f.menu().SubaylarAc(); }, {}, {}, {{"HaritaciSubayVerileriniYukle", 1}}},
       {"SH1GunlukGorevlerAc", [](Game& f) { f.menu().SH1GunlukGorevlerAc(); }, {"/QuestCanvas/SH1GunlukGorevlerPanel"},
        {}, {}},
-      {"YetenekUstasiAc", [](Game& f) { f.menu().YetenekUstasiAc(); }, {C + "YetenekUstasiPanel"}, {}, {}},
-      {"GuverteciAc", [](Game& f) { f.menu().GuverteciAc(); }, {C + "GuverteciPanel"}, {}, {}},
+      {"YetenekUstasiAc", [](Game& f) { f.menu().YetenekUstasiAc(); }, {"/SkillCanvas/YetenekUstasiPanel"}, {}, {}},
+      {"GuverteciAc", [](Game& f) { f.menu().GuverteciAc(); }, {"/DeckCanvas/GuverteciPanel"}, {}, {}},
       {"KasaSistemiPanelAc", [](Game& f) { f.menu().KasaSistemiPanelAc(); }, {kCase}, {}, {}},
   };
 }

@@ -185,13 +185,15 @@ TEST(ShipSprite, TheFrameAndItsMirrorFollowTheHeadingQuadrantAndTheHealth) {
   platform::GameObject& burning = *other.burning_animation();
   const std::string up = "sprites/ships/ship_03_up.png", down = "sprites/ships/ship_03_down.png";
   {
-    body.clear_sprite();  // a renderer without the template's stand-in frame
     platform::ConsoleCapture log;
     SeaGame::receive(other, [](Player& s) {
       s.set_oyuncuKullanilanGemiId(3);
       s.set_MaksCan(100);
       s.set_Can(100);
     });
+    // A renderer without a frame (neither the template's stand-in nor the one the model's change
+    // handler drew at once).
+    body.clear_sprite();
     g.ui.step();  // the first frame with a ship type: one of its two frames at random, unmirrored
     EXPECT_TRUE(body.sprite() == up || body.sprite() == down) << body.sprite();
     EXPECT_FALSE(body.flip_x());

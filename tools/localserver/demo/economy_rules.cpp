@@ -27,6 +27,7 @@
 
 #include "model/game_manager.h"
 #include "model/player.h"
+#include "model/ranks.h"
 #include "platform/device/console.h"
 #include "platform/device/random.h"
 #include "platform/text/parse.h"
@@ -458,6 +459,7 @@ void install_markets(World& w, LocalServer& s) {
 }  // namespace
 
 void install_loot(World& w, LocalServer& s);  // loot and reels, at the end of this file
+void install_growth(World& w, LocalServer& s);  // ship growth, below
 
 void install_economy(World& w, LocalServer& s) {
   install_loot(w, s);
@@ -467,6 +469,313 @@ void install_economy(World& w, LocalServer& s) {
            [prices](World& w, LocalServer& s, const Request& r) { on_buy(w, s, r, *prices); });
   w.handle(s, "TopAktar", on_move);
   install_markets(w, s);
+  install_growth(w, s);
+}
+
+}  // namespace localserver::demo
+
+// ---- Ship growth ----------------------------------------------------------------------------
+// Skills and skill points, level skills, experience, elite, war and rank points with the ranking
+// place, owned designs, the deck level and the ship model. An account keeps them under its own
+// key "gelisim" (experience under the quests' "oyuncuTecrubePuan", crystals under the counters'
+// "sayaclar"); the deck prices are the demo table deck_prices.json. A server-spawned ship of
+// another player sails on map 3 so that another ship's deck pips and model show.
+
+namespace localserver::demo {
+
+namespace {
+
+// The 15 skills by BeceriId - 1: the key under "gelisim/beceriler" and the push of its level.
+constexpr std::array<Counter, 15> kSkills = {{
+    {"BeceriDoldurmaSuresi", "TargetSetBeceriDoldurmaSuresi"},
+    {"BeceriKritikIsabetIhtimali", "TargetSetBeceriKritikIsabetIhtimali"},
+    {"BeceriTopYeri", "TargetSetBeceriTopYeri"},
+    {"BeceriIsabetOlasiligiArtma", "TargetSetBeceriIsabetOlasiligi"},
+    {"BeceriRoketHasari", "TargetSetBeceriRoketHasari"},
+    {"BeceriTamir", "TargetSetBeceriTamir"},
+    {"BeceriCan", "TargetSetBeceriCan"},
+    {"BeceriHasarOnleme", "TargetSetBeceriHasarOnleme"},
+    {"BeceriKacinma", "TargetSetBeceriKacinma"},
+    {"BeceriRoketHasariOnleme", "TargetSetBeceriRoketHasariOnleme"},
+    {"BeceriZipkinHasari", "TargetSetBeceriZipkinHasari"},
+    {"BeceriZipkinDoldurmaSuresi", "TargetSetBeceriZipkinDoldurmaSuresi"},
+    {"BeceriAltinKazanimi", "TargetSetBeceriAltinKazanimi"},
+    {"BeceriSavasPuaniKazanimi", "TargetSetBeceriSavasPuaniKazanimi"},
+    {"BeceriHiz", "TargetSetBeceriHiz"},
+}};
+constexpr std::array<std::string_view, 3> kLevelSkillPushes = {
+    "TargetSetSeviyeYetenegiSaldiri", "TargetSetSeviyeYetenegiSavunma", "TargetSetSeviyeYetenegiEkonomi"};
+
+// The 16 designs: the key under "gelisim/tasarimlar", the push, and the ship model it lets the
+// player sail (the special ships 1 to 3 are the models 13 to 15).
+struct Design {
+  std::string_view key, push;
+  int32_t model;
+};
+constexpr std::array<Design, 16> kDesigns = {{
+    {"ColumbusTasarimi", "TargetSetColumbusTasarimi", 16},
+    {"KuruKafaBombaliTasarimi", "TargetSetKuruKafaBombaliTasarimi", 17},
+    {"KuruKafaliSiyaTasarimi", "TargetSetKuruKafaliSiyahTasarimi", 18},
+    {"HayaletGemiTasarimi", "TargetHayaletGemiTasarimi", 19},
+    {"KurbanGemiTasarimi", "TargetKurbanGemiTasarimi", 20},
+    {"CrusaderKingGemiTasarimi", "TargetCrusaderKingGemiTasarimi", 21},
+    {"SultanGemiTasarimi", "TargetSetSetSultanGemiTasarimi", 22},
+    {"ValorGemiTasarimi", "TargetSetValorGemiTasarimi", 23},
+    {"ArcaGemiTasarimi", "TargetSetArcaTasarimi", 24},
+    {"MacellanGemiTasarimi", "TargetSetMacellanTasarimi", 25},
+    {"InvisibleDragonTasarimi", "TargetSetInvisibleDragonTasarimi", 26},
+    {"PoisonHeartedTasarimi", "TargetSetPoisonHeartedTasarimi", 27},
+    {"ZapataTasarimi", "TargetSetZapataTasarimi", 28},
+    {"JackTasarimi", "TargetSetJackTasarimi", 29},
+    {"JesusTasarimi", "TargetSetJesusTasarimi", 30},
+    {"DarkTasarimi", "TargetSetDarkTasarimi", 31},
+}};
+constexpr std::array<std::string_view, 3> kSpecialShips = {"oyuncuOzelGemi1", "oyuncuOzelGemi2", "oyuncuOzelGemi3"};
+constexpr int32_t kFirstSpecialModel = 13;
+
+// The elite points each class ship (models 0 to 12) takes, as the shipyard's locks show them.
+constexpr std::array<int64_t, 13> kClassShipElite = {8000,     20000,    40000,    100000,   300000,    900000,   2500000,
+                                                     7000000,  20000000, 40000000, 80000000, 120000000, 160000000};
+
+// The points each rank k takes (rank 0 none); the rank bounds array pairs, for each boundary k,
+// what rank k takes (entry 29 - 2k) with the points of rank k - 1 (entry 30 - 2k).
+constexpr std::array<int32_t, 15> kRankPoints = {0,     100,   250,   500,   1000,  2000,  4000, 7000,
+                                                 11000, 16000, 22000, 30000, 40000, 55000, 75000};
+
+constexpr int32_t kSkillTop = 5;
+constexpr int32_t kDeckTop = 50;
+// Refusal code of TargetCmdGuverteSeviyesiYukselt (the client shows "not enough" for any code but 1).
+constexpr int32_t kDeckRefused = 2;
+
+struct DeckPrices {
+  std::vector<int32_t> gold, pearls;
+};
+
+std::filesystem::path deck_prices_file() { return NAVAL_DEMO_WORLD_DIR "/deck_prices.json"; }
+
+DeckPrices load_deck_prices() {
+  std::ifstream in(deck_prices_file());
+  const json doc = json::parse(in, nullptr, false);
+  DeckPrices p;
+  if (doc.is_discarded() || !doc.contains("GuverteAltinBedeli") || !doc.contains("GuverteInciBedeli")) {
+    platform::console::error("demo: cannot read " + deck_prices_file().string());
+    return p;
+  }
+  p.gold = doc["GuverteAltinBedeli"].get<std::vector<int32_t>>();
+  p.pearls = doc["GuverteInciBedeli"].get<std::vector<int32_t>>();
+  return p;
+}
+
+constexpr std::string_view kGrowth = "gelisim";
+
+// The growth value `key` of the account (0 when missing), as a reference to write.
+json& growth(Account& a, std::string_view key) { return value_of(a, kGrowth, key); }
+int32_t growth_of(Account& a, std::string_view key) { return growth(a, key).get<int32_t>(); }
+// A value of an object under "gelisim" (the skills, the designs).
+json& growth_in(Account& a, std::string_view group, std::string_view key) {
+  json& g = a.data[std::string(kGrowth)];
+  if (!g.is_object()) g = json::object();
+  json& o = g[std::string(group)];
+  if (!o.is_object()) o = json::object();
+  json& v = o[std::string(key)];
+  if (!v.is_number_integer()) v = 0;
+  return v;
+}
+int32_t level_skill(Account& a, size_t i) {
+  json& g = a.data[std::string(kGrowth)];
+  const json* list = g.is_object() && g.contains("seviyeYetenekleri") ? &g["seviyeYetenekleri"] : nullptr;
+  return list && list->is_array() && i < list->size() && (*list)[i].is_number_integer() ? (*list)[i].get<int32_t>() : 0;
+}
+void set_level_skill(Account& a, size_t i, int32_t v) {
+  json& list = a.data[std::string(kGrowth)]["seviyeYetenekleri"];
+  if (!list.is_array()) list = json::array({0, 0, 0});
+  while (list.size() < 3) list.push_back(0);
+  list[i] = v;
+}
+int32_t experience(Account& a) {
+  const json& v = a.data["oyuncuTecrubePuan"];
+  return v.is_number_integer() ? v.get<int32_t>() : 0;
+}
+
+std::array<int32_t, 29> rank_bounds(int32_t place) {
+  std::array<int32_t, 29> b{};
+  b[0] = place;
+  for (int k = 1; k <= model::kTopRank; ++k) {
+    b[static_cast<size_t>(29 - 2 * k)] = kRankPoints[static_cast<size_t>(k)];
+    b[static_cast<size_t>(30 - 2 * k)] = kRankPoints[static_cast<size_t>(k - 1)];
+  }
+  return b;
+}
+
+void refuse(std::string_view request, std::string_view why) {
+  platform::console::info("demo: " + std::string(request) + " refused: " + std::string(why));
+}
+
+void push_points(World& w, LocalServer& s, const Request& r, Account& a) {
+  w.reply(s, r, "TargetSetToplamKullanilabilirBeceriPuani", {growth_of(a, "kullanilabilirBeceriPuani")});
+  w.reply(s, r, "TargetSetToplamHarcananBeceriPuani", {growth_of(a, "harcananBeceriPuani")});
+}
+
+// At sign-in: the skills, the level skills, the growth figures and the rank, the owned designs
+// and the deck level; the server's own copy of the player gets the replicated rank, deck level
+// and ship model, which every client sees.
+void push_growth(World& w, LocalServer& s, const Request& r, Account& a) {
+  for (const Counter& c : kSkills) w.reply(s, r, c.push, {growth_in(a, "beceriler", c.key).get<int32_t>()});
+  push_points(w, s, r, a);
+  for (size_t i = 0; i < kLevelSkillPushes.size(); ++i) w.reply(s, r, kLevelSkillPushes[i], {level_skill(a, i)});
+  w.reply(s, r, "TargetSetOyuncuTerubePuani", {experience(a)});
+  w.reply(s, r, "TargetSetElitPuani", {growth_of(a, "elitPuan")});
+  w.reply(s, r, "TargetSetOyuncuSavasPuani", {growth_of(a, "savasPuani")});
+  w.reply(s, r, "TargetSetOyuncuRutbePuan", {growth_of(a, "rutbePuan")});
+  const int32_t place = growth_of(a, "siralama");
+  const std::array<int32_t, 29> bounds = rank_bounds(place);
+  w.reply(s, r, "TargetRutbeSinirlariniOyuncuyaGonder",
+          {platform::net::NetValue(platform::net::NetArray<int32_t>(std::vector<int32_t>(bounds.begin(), bounds.end())))});
+  for (const Design& d : kDesigns) w.reply(s, r, d.push, {growth_in(a, "tasarimlar", d.key).get<int32_t>()});
+  w.reply(s, r, "TargetSetOyuncuOzelGemi",
+          {growth_in(a, "tasarimlar", kSpecialShips[0]).get<int32_t>(), growth_in(a, "tasarimlar", kSpecialShips[1]).get<int32_t>(),
+           growth_in(a, "tasarimlar", kSpecialShips[2]).get<int32_t>()});
+  const int32_t deck = std::max(1, growth_of(a, "guverteSeviyesi"));
+  w.reply(s, r, "TargetSetGuverteSeviyesi", {deck});
+  if (Player* p = w.player_of(s, r.connection)) {
+    p->set_RutbeId(model::rank_id(model::rank_for_place(place)));
+    p->set_GuverteSeviyesi(deck);
+    p->set_oyuncuKullanilanGemiId(growth_of(a, "gemiId"));
+  }
+}
+
+void on_raise_skill(World& w, LocalServer& s, const Request& r) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  const int32_t id = arg_int(r, 0);
+  if (id < 1 || id > static_cast<int32_t>(kSkills.size())) return refuse("BeceriSeviyesiYukselt", "no such skill");
+  json& level = growth_in(*a, "beceriler", kSkills[static_cast<size_t>(id - 1)].key);
+  json& usable = growth(*a, "kullanilabilirBeceriPuani");
+  if (level.get<int32_t>() >= kSkillTop) return refuse("BeceriSeviyesiYukselt", "the skill is at its top level");
+  if (usable.get<int32_t>() < 1) return refuse("BeceriSeviyesiYukselt", "no usable point");
+  level = level.get<int32_t>() + 1;
+  usable = usable.get<int32_t>() - 1;
+  json& spent = growth(*a, "harcananBeceriPuani");
+  spent = spent.get<int32_t>() + 1;
+  w.reply(s, r, kSkills[static_cast<size_t>(id - 1)].push, {level.get<int32_t>()});
+  push_points(w, s, r, *a);
+}
+
+// A point costs 100 crystals for each point owned, plus 100.
+void on_buy_point(World& w, LocalServer& s, const Request& r) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  json& usable = growth(*a, "kullanilabilirBeceriPuani");
+  const int64_t price = (int64_t{growth_of(*a, "harcananBeceriPuani")} + usable.get<int32_t>()) * 100 + 100;
+  json& crystals = value_of(*a, "sayaclar", "Kristal");
+  if (crystals.get<int64_t>() < price) return refuse("BeceriPuaniSatinAl", "not enough crystals");
+  crystals = crystals.get<int64_t>() - price;
+  usable = usable.get<int32_t>() + 1;
+  w.reply(s, r, "TargetSetOyuncuKristal", {crystals.get<int32_t>()});
+  push_points(w, s, r, *a);
+}
+
+void on_raise_level_skill(World& w, LocalServer& s, const Request& r) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  const int32_t id = arg_int(r, 0);
+  if (id < 1 || id > 3) return refuse("SeviyeYetenegiYukset", "no such level skill");
+  const int64_t free = int64_t{a->seviye} - level_skill(*a, 0) - level_skill(*a, 1) - level_skill(*a, 2);
+  if (free < 1) return refuse("SeviyeYetenegiYukset", "no free level point");
+  const size_t i = static_cast<size_t>(id - 1);
+  set_level_skill(*a, i, level_skill(*a, i) + 1);
+  w.reply(s, r, kLevelSkillPushes[i], {level_skill(*a, i)});
+}
+
+void on_reset_level_skills(World& w, LocalServer& s, const Request& r) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  for (size_t i = 0; i < kLevelSkillPushes.size(); ++i) {
+    set_level_skill(*a, i, 0);
+    w.reply(s, r, kLevelSkillPushes[i], {0});
+  }
+}
+
+// Whether the account may sail the model: a class ship within its elite points, a special ship or
+// design that it owns.
+bool may_sail(Account& a, int32_t model) {
+  if (model >= 0 && model < static_cast<int32_t>(kClassShipElite.size()))
+    return growth_of(a, "elitPuan") >= kClassShipElite[static_cast<size_t>(model)];
+  const int32_t special = model - kFirstSpecialModel;
+  if (special >= 0 && special < static_cast<int32_t>(kSpecialShips.size()))
+    return growth_in(a, "tasarimlar", kSpecialShips[static_cast<size_t>(special)]).get<int32_t>() == 1;
+  for (const Design& d : kDesigns)
+    if (d.model == model) return growth_in(a, "tasarimlar", d.key).get<int32_t>() == 1;
+  return false;
+}
+
+// The answer is the replicated model of the server's copy of the player, which every client sees.
+void on_change_ship(World& w, LocalServer& s, const Request& r) {
+  Account* a = w.account_of(r.connection);
+  Player* p = w.player_of(s, r.connection);
+  if (!a || !p) return;
+  const int32_t model = arg_int(r, 0);
+  if (!may_sail(*a, model)) return refuse("SunucudaGemiDegistir", "the model is not open to this account");
+  growth(*a, "gemiId") = model;
+  p->set_oyuncuKullanilanGemiId(model);
+}
+
+void on_raise_deck(World& w, LocalServer& s, const Request& r, const DeckPrices& prices) {
+  Account* a = w.account_of(r.connection);
+  if (!a) return;
+  json& deck = growth(*a, "guverteSeviyesi");
+  const int32_t level = std::max(1, deck.get<int32_t>());
+  const size_t next = static_cast<size_t>(level) + 1;
+  if (level >= kDeckTop || next >= prices.gold.size() || next >= prices.pearls.size()) {
+    w.reply(s, r, "TargetCmdGuverteSeviyesiYukselt", {kDeckRefused});
+    return;
+  }
+  const int32_t gold = prices.gold[next], pearls = prices.pearls[next];
+  if (a->altin < gold || a->inci < pearls) {
+    w.reply(s, r, "TargetCmdGuverteSeviyesiYukselt", {kDeckRefused});
+    return;
+  }
+  a->altin -= gold;
+  a->inci -= pearls;
+  deck = level + 1;
+  w.reply(s, r, "TargetCmdGuverteSeviyesiYukselt", {int32_t{1}});
+  if (gold > 0) w.reply(s, r, "TargetSetOyuncuAltin", {a->altin});
+  if (pearls > 0) w.reply(s, r, "TargetSetOyuncuInci", {a->inci});
+  w.reply(s, r, "TargetSetGuverteSeviyesi", {level + 1});
+  if (Player* p = w.player_of(s, r.connection)) p->set_GuverteSeviyesi(level + 1);
+}
+
+// Another player's ship that the server sails on map 3, near the harbour masters.
+void spawn_demo_ship(LocalServer& s) {
+  GameObject* o = s.spawn("Player");
+  Player* p = o ? o->get_component<Player>() : nullptr;
+  if (!p) return;
+  p->set_oyuncuadi(std::string("Denizkurdu"));
+  p->set_oyuncuId(2001);
+  p->set_RutbeId(model::rank_id(7));
+  p->set_MaksCan(1000);
+  p->set_Can(1000);
+  p->set_GuverteSeviyesi(30);
+  p->set_oyuncuKullanilanGemiId(5);
+  p->set_OyunaGirisYapildimi(true);
+  p->harita = 3;
+  o->set_position({108.4f, 273.4f, 0});
+}
+
+}  // namespace
+
+void install_growth(World& w, LocalServer& s) {
+  auto prices = std::make_shared<const DeckPrices>(load_deck_prices());
+  w.after_login.push_back(push_growth);
+  w.handle(s, "BeceriSeviyesiYukselt", on_raise_skill);
+  w.handle(s, "BeceriPuaniSatinAl", on_buy_point);
+  w.handle(s, "SeviyeYetenegiYukset", on_raise_level_skill);
+  w.handle(s, "TumYetenekleriSifirla", on_reset_level_skills);
+  w.handle(s, "SunucudaGemiDegistir", on_change_ship);
+  w.handle(s, "CmdGuverteSeviyesiYukselt",
+           [prices](World& w, LocalServer& s, const Request& r) { on_raise_deck(w, s, r, *prices); });
+  // Spawned once the server runs (its first frame).
+  if (GameManager* gm = w.game_manager()) gm->invoke(0, [&s] { spawn_demo_ship(s); });
 }
 
 // ---- loot and reels: the witch's cauldron, star maps and hulls, the cartographer officer and the
