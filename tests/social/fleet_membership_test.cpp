@@ -46,7 +46,9 @@ TEST(FleetCreate, NameLengthsThenTheShortNameInUtf16Units) {
       else EXPECT_EQ(notice, "");
       const bool sent = n.ok && t.ok;
       ASSERT_EQ(f.session.count("FiloKurmaIstegiYollaSunucuya"), sent ? 1 : 0);
-      if (sent) EXPECT_EQ(*f.session.last("FiloKurmaIstegiYollaSunucuya"), (std::vector{text(n.text), text(t.text)}));
+      if (sent) {
+        EXPECT_EQ(*f.session.last("FiloKurmaIstegiYollaSunucuya"), (std::vector{text(n.text), text(t.text)}));
+      }
       // The fields keep what was typed.
       EXPECT_EQ(f.field(kBaslangic + "/FiloKurAdi").text(), n.text);
     }
