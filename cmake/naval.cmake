@@ -29,10 +29,16 @@ function(naval_add_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# naval_add_test(<target> [DEPS <targets...>] [SOURCES <files...>])
+# naval_add_test(<target> [SERIAL] [DEPS <targets...>] [SOURCES <files...>])
 # A GoogleTest binary from every .cpp of the current folder; cases are registered with ctest.
+# SERIAL runs its cases alone: for end-to-end runs whose wall-clock waits meet game time, which
+# falls behind when every core is busy with other tests.
 function(naval_add_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPS;SOURCES" ${ARGN})
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
@@ -44,5 +50,5 @@ function(naval_add_test target)
     NAVAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     NAVAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 RUN_SERIAL ${serial})
 endfunction()

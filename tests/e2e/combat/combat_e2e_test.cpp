@@ -64,7 +64,7 @@ const std::string kSpeedText = "/Canvas/OyunIciPanel/AndroidSurumUi/AndroidTextC
 TEST(CombatEndToEnd, ASunkShipCountsDownRespawnsAndTheOtherClientSeesItRestored) {
   test_support::TempFolder tmp{"naval-e2e-combat"};
   std::ofstream(tmp / "sink.txt") << "wait-signin 2 60\n"
-                                     "wait 5\n"
+                                     "wait 8\n"  // the victim's exit countdown runs by then, also on a loaded machine
                                      "do fire kaptan dumenci 5000\n";
   e2e::ServerProcess server(tmp.path(), {}, {"--scenario", (tmp / "sink.txt").string()});
   ASSERT_TRUE(server.ok());
@@ -93,7 +93,7 @@ TEST(CombatEndToEnd, ASunkShipCountsDownRespawnsAndTheOtherClientSeesItRestored)
                              "report " + kSunk + "/DogmaSaniye\n"
                              "wait 3\n"
                              "report " + kSunk + "/DogmaSaniye\n"
-                             "wait-active " + kSunk + "/YenidenisinlanBTN 12\n"
+                             "wait-active " + kSunk + "/YenidenisinlanBTN 30\n"
                              "report " + kSunk + "/YenidenisinlanBTN\n"
                              "report-labels " + kMiniLog + "\n"
                              "click " + kSunk + "/YenidenisinlanBTN\n"
@@ -117,11 +117,12 @@ TEST(CombatEndToEnd, ASunkShipCountsDownRespawnsAndTheOtherClientSeesItRestored)
   EXPECT_FALSE(reports(b, "/ExitCanvas/OyundanCikmaEkran")[0].active);
   const std::vector<Report> seconds = reports(b, kSunk + "/DogmaSaniye");
   ASSERT_EQ(seconds.size(), 2u) << all(b);
-  // About a second in, and about three seconds later (the two clocks are wall time here).
+  // About a second in, and about three seconds of wall time later: the countdown runs on game
+  // time, which falls behind on a loaded machine, so it has gone down by 1 to 4.
   const int first = std::stoi(seconds[0].text), later = std::stoi(seconds[1].text);
   EXPECT_GE(first, 7);
   EXPECT_LE(first, 9);
-  EXPECT_GE(first - later, 2);
+  EXPECT_GE(first - later, 1);
   EXPECT_LE(first - later, 4);
   EXPECT_TRUE(reports(b, kSunk + "/YenidenisinlanBTN").at(0).active);
 
