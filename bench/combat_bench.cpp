@@ -124,7 +124,10 @@ void run(int ships, int entities, size_t projectiles, size_t texts) {
         default: system->launch_ball(at, to, static_cast<int32_t>(next % 3), 0, 0, next % 5 == 0 ? 120 : 0, false, false, false);
       }
     }
-    while (system->texts().size() < texts) system->HasarTextYarat(targets[next++ % n]->position(), 99, 0, next % 2 == 0);
+    while (system->texts().size() < texts) {
+      const size_t i = next++;
+      system->HasarTextYarat(targets[i % n]->position(), 99, 0, next % 2 == 0);
+    }
   };
   loop.add_stage(platform::Stage::Update, top_up);
 
