@@ -16,6 +16,7 @@
 
 #include "platform/res/resources.h"
 #include "tests/e2e/client/client_run.h"
+#include "tests/e2e/english_text.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 
@@ -24,13 +25,7 @@ namespace {
 using e2e_client::ClientRun;
 using e2e_client::Report;
 
-std::string english(std::string_view key) {
-  static const std::optional<languages::TextTable> table =
-      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
-  if (table)
-    if (auto it = table->find(key); it != table->end()) return it->second;
-  return std::string(key);
-}
+using e2e_client::english;
 
 std::string sign_in(const std::string& user, const std::string& password) {
   return e2e_client::sign_in_script(user, password);

@@ -25,6 +25,7 @@
 #include "platform/net/tls_transport.h"
 #include "platform/res/resources.h"
 #include "tests/e2e/client/client_run.h"
+#include "tests/e2e/english_text.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 
@@ -43,13 +44,7 @@ const std::string kNewestLog = "/Canvas/SeyirDefteriPanel/SeyirDefteriContent/Sa
 const std::string kGold = kHud + "/TumVarliklarim/AltinPaneli/WinAltinTXT";
 const std::string kPearls = kHud + "/TumVarliklarim/InciPaneli/WindowsInciText";
 
-std::string english(std::string_view key) {
-  static const std::optional<languages::TextTable> table =
-      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
-  if (table)
-    if (auto it = table->find(key); it != table->end()) return it->second;
-  return std::string(key);
-}
+using e2e_client::english;
 
 // A client with the game's networked player parts and no interface: it signs in and sends
 // requests through its own Player, as the administrator's panel would.

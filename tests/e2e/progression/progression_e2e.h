@@ -9,20 +9,13 @@
 
 #include "platform/res/resources.h"
 #include "tests/e2e/client/client_run.h"
+#include "tests/e2e/english_text.h"
 #include "ui/languages_manager.h"
 
 namespace e2e_client {
 
 inline const std::string kHud = "/Canvas/OyunIciPanel/AndroidSurumUi";
 inline const std::string kNotice = "/PopupCanvas/MobilBildirimPaneli";
-
-inline std::string english(std::string_view key) {
-  static const std::optional<languages::TextTable> table =
-      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
-  if (table)
-    if (auto it = table->find(key); it != table->end()) return it->second;
-  return std::string(key);
-}
 
 // A fresh client's way into the game: the agreement accepted, the account signed in, the daily
 // login page that a sign-in opens closed.

@@ -12,6 +12,7 @@
 
 #include "platform/res/resources.h"
 #include "tests/e2e/client/client_run.h"
+#include "tests/e2e/english_text.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 
@@ -29,13 +30,7 @@ const std::string kQuestBox = "/Canvas/OyunIciPanel/AndroidSurumUi/GorevlerObjes
 const std::string kNewestLog = "/Canvas/SeyirDefteriPanel/SeyirDefteriContent/Satir1/Icerik";
 
 // The English text of a key, as the client shows it.
-std::string english(std::string_view key) {
-  static const std::optional<languages::TextTable> table =
-      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
-  if (table)
-    if (auto it = table->find(key); it != table->end()) return it->second;
-  return std::string(key);
-}
+using e2e_client::english;
 
 // Every line the server printed so far (it keeps running).
 std::vector<std::string> server_lines(ServerProcess& server) {

@@ -21,6 +21,7 @@
 #include "platform/res/resources.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/client/client_run.h"
+#include "tests/e2e/english_text.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 
@@ -31,13 +32,7 @@ namespace fs = std::filesystem;
 const std::string kHud = "/SeaHudCanvas/DenizHud";
 const std::string kNotice = "/PopupCanvas/MobilBildirimPaneli";
 
-std::string english(std::string_view key) {
-  static const std::optional<languages::TextTable> table =
-      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
-  if (table)
-    if (auto it = table->find(key); it != table->end()) return it->second;
-  return std::string(key);
-}
+using e2e_client::english;
 
 // The reports of one client run, in order.
 struct ClientLines {

@@ -15,6 +15,7 @@
 #include "platform/device/device.h"
 #include "platform/res/resources.h"
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/english_text.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 
@@ -27,13 +28,7 @@ const std::string kAgreement = "/LoginCanvas/KullaniciSozlesmesiPanel";
 const std::string kNotice = "/PopupCanvas/MobilBildirimPaneli";
 
 // The English text of a key, as the client shows it (the key itself when there is none).
-std::string english(std::string_view key) {
-  static const std::optional<languages::TextTable> table =
-      languages::read_language_file(platform::Resources(NAVAL_ASSETS_DIR), "English");
-  if (table)
-    if (auto it = table->find(key); it != table->end()) return it->second;
-  return std::string(key);
-}
+using e2e_client::english;
 
 // Whether this machine reports a hardware address to the server (its first wired or wireless
 // interface has one).
