@@ -3,6 +3,7 @@
 #include "model/installer.h"
 #include "model/player.h"
 #include "quests/daily_login.h"
+#include "quests/event_scores.h"
 #include "quests/quest_calls.h"
 #include "quests/quest_panel.h"
 
@@ -24,4 +25,9 @@ void quests::install(model::Installer& in) {
 
   // The daily login reward.
   in.body(TargetGunlukGiris);
+
+  // The event counters, reward tiers and the event ranking.
+  in.body(TargetSetEtkinlikKalanLC4);
+  in.body(TargetSetOyuncuEtkinlikGemilerineVerilenZarar);
+  in.body(TargetEtkinlikSiralamasiYukle);
 }

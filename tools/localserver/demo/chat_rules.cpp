@@ -128,21 +128,11 @@ void on_over_ship(World& w, LocalServer& s, const Request& r, const ChatOptions&
   w.broadcast_to(s, w.signed_in_connections(), "usttenmesajyaz", {text(arg_text(r, 0)), text(name_of(*p))});
 }
 
-std::optional<int32_t> bounded(const World& w, const char* key, int32_t least, int32_t most) {
-  const auto value = w.option(key);
-  if (!value) return std::nullopt;
-  const auto n = platform::parse_int32(*value, false);
-  if (n && *n >= least && *n <= most) return n;
-  platform::console::error(std::string("demo: ") + key + " takes a whole number from " + std::to_string(least) +
-                           " to " + std::to_string(most));
-  return std::nullopt;
-}
-
 }  // namespace
 
 void install_chat(World& w, LocalServer& s) {
   auto o = std::make_shared<ChatOptions>();
-  if (auto level = bounded(w, "chat.min_level", 1, 15)) o->min_level = *level;
+  if (auto level = w.option_in("chat.min_level", 1, 15)) o->min_level = *level;
   w.handle(s, "SendMessageGlobal", [o](World& w, LocalServer& s, const Request& r) { on_global(w, s, r, *o); });
   w.handle(s, "SendMessageFilo", [o](World& w, LocalServer& s, const Request& r) { on_fleet(w, s, r, *o); });
   w.handle(s, "usttenyaz", [o](World& w, LocalServer& s, const Request& r) { on_over_ship(w, s, r, *o); });
@@ -165,7 +155,7 @@ void install_chat(World& w, LocalServer& s) {
 
   GameManager* gm = w.game_manager();
   if (!gm) return;
-  if (auto every = bounded(w, "chat.tips_seconds", 10, 3600)) {
+  if (auto every = w.option_in("chat.tips_seconds", 10, 3600)) {
     const float t = static_cast<float>(*every);
     gm->invoke_repeating(t, t, [world = w.shared_from_this(), &s] {
       world->broadcast_to(s, world->signed_in_connections(), "SistemSohbetinGenelUyarilari", {});

@@ -12,6 +12,7 @@
 #include "platform/net/network_identity.h"
 #include "platform/net/network_transform.h"
 #include "platform/scene/game_object.h"
+#include "platform/text/parse.h"
 #include "platform/text/utf.h"
 #include "tools/localserver/calls/game_calls.h"
 #include "tools/localserver/demo/demo_world_state.h"
@@ -103,6 +104,16 @@ std::optional<std::string_view> World::option(std::string_view key) const {
   return std::string_view(it->second);
 }
 
+std::optional<int32_t> World::option_in(std::string_view key, int32_t least, int32_t most) const {
+  const auto value = option(key);
+  if (!value) return std::nullopt;
+  const auto n = platform::parse_int32(*value, false);
+  if (n && *n >= least && *n <= most) return n;
+  platform::console::error("demo: " + std::string(key) + " takes a whole number from " + std::to_string(least) +
+                           " to " + std::to_string(most));
+  return std::nullopt;
+}
+
 // ---- reading requests ----
 
 namespace {
@@ -187,6 +198,7 @@ bool install(LocalServer& server, const std::filesystem::path& accounts_file, co
   install_rankings(*world, server);
   install_quests(*world, server);
   install_events(*world, server);
+  install_event_scores(*world, server);
 
   server.on_client_left([world](LocalServer&, ConnectionId c) { world->signed_in.erase(c); });
 

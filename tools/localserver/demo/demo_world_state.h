@@ -94,6 +94,9 @@ struct World : std::enable_shared_from_this<World> {
 
   // An option's value, or nullopt.
   std::optional<std::string_view> option(std::string_view key) const;
+  // An option that is a whole number from least to most, or nullopt (with a console line naming
+  // the option when it is set to anything else).
+  std::optional<int32_t> option_in(std::string_view key, int32_t least, int32_t most) const;
 };
 
 // A request's arguments by position ("" / 0 / false when missing or of another type).
@@ -123,5 +126,6 @@ void install_chat(World& w, LocalServer& s);       // chat_rules.cpp
 void install_rankings(World& w, LocalServer& s);   // ranking_rules.cpp
 void install_quests(World& w, LocalServer& s);     // quest_rules.cpp
 void install_events(World& w, LocalServer& s);     // event_rules.cpp
+void install_event_scores(World& w, LocalServer& s);  // event_score_rules.cpp
 
 }  // namespace localserver::demo
