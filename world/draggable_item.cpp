@@ -143,16 +143,16 @@ void DraggableItem::on_begin_drag(platform::PointerEventData& /*e*/) {
   objeninEskiEbeveyini = parent;
   if (slotTuru == 0 && parent) {
     // The inventory keeps an item in the same place; a rocket or speed stone copy shows the same
-    // remaining cooldown.
+    // remaining cooldown, and none when the dragged one is not cooling down (started from a start
+    // time of 0 it would show a wait that no use began).
     GameObject& copy = scene().instantiate(self, parent);
     copy.set_sibling_index(self.sibling_index());
     copy.set_local_scale({1, 1, 1});
-    if (itemID == 10 || itemID == 11) {
-      CooldownUI* mine = cooldown_of(self);
-      if (CooldownUI* theirs = cooldown_of(copy)) {
-        theirs->Kullan();
-        if (mine) theirs->startTime = mine->startTime;
-      }
+    CooldownUI* mine = cooldown_of(self);
+    CooldownUI* theirs = cooldown_of(copy);
+    if ((itemID == 10 || itemID == 11) && mine && theirs && mine->isCooldown) {
+      theirs->Kullan();
+      theirs->startTime = mine->startTime;
     }
   }
   objeninEbeveyini = parent;
