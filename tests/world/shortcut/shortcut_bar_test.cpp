@@ -11,6 +11,7 @@
 #include "model/game_manager.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input.h"
+#include "tests/support/installed_game.h"
 #include "tests/world/sailing/sea_game.h"
 #include "ui/widgets/cooldown_ui.h"
 #include "world/draggable_item.h"
@@ -339,6 +340,36 @@ TEST(ShortcutBar, AutoRocketRestoredAtSignIn) {
     EXPECT_EQ(g.session.count("OtoRoketDurumuDegistir"), stored ? 1 : 0);
     EXPECT_EQ(g.ui.component<platform::Dropdown>(kDropDown).value(), stored);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KisayolYuvasi, FollowsThePointerAndAlwaysReturnsToItsPlace) {
+  platform::UiHarness ui;
+  test_support::InstalledGame game(ui.registry());
+  const platform::LoadResult r = ui.load_text(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
+    "children": [
+      { "name": "Yer", "rect": { "pos": [-300, 0], "size": [100, 100] }, "children": [
+        { "name": "Tutamac", "rect": { "pos": [10, 0], "size": [40, 40] },
+          "components": [ { "type": "Image" }, { "type": "KisayolYuvasi", "image": "." } ] },
+        { "name": "Komsu", "rect": { "size": [10, 10] } } ] },
+      { "name": "Hedef", "rect": { "pos": [300, 0], "size": [100, 100] },
+        "components": [ { "type": "Image" }, { "type": "InventorySlots", "slotTuru": 1, "slotID": 2 } ] } ] } ] })");
+  ASSERT_TRUE(r.ok()) << r.error_text();
+  ui.step();
+  platform::GameObject& handle = ui.at("/Canvas/Yer/Tutamac");
+  const platform::Vec2 home = ui.center("/Canvas/Yer/Tutamac");
+  ui.press(home);
+  for (int i = 1; i <= 4; ++i) ui.move_to(home + (ui.center("/Canvas/Hedef") - home) * (i / 4.0f));
+  EXPECT_NEAR(ui.center("/Canvas/Tutamac").x, ui.center("/Canvas/Hedef").x, 1);  // on top, at the pointer
+  ui.release(ui.center("/Canvas/Hedef"));
+  ui.step();
+  EXPECT_EQ(handle.parent(), ui.find("/Canvas/Yer"));
+  EXPECT_EQ(handle.sibling_index(), 0u);
+  EXPECT_EQ(ui.center("/Canvas/Yer/Tutamac"), home);
+  EXPECT_EQ(ui.at("/Canvas/Hedef").child_count(), 0u);  // no slot takes it
 }
 
 }  // namespace
