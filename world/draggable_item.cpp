@@ -137,8 +137,6 @@ void DraggableItem::on_begin_drag(platform::PointerEventData& /*e*/) {
   if (!Kaydirilabilir) return;
   GameObject& self = game_object();
   GameObject* parent = self.parent();
-  dragging_ = true;
-  dropped_ = false;
   if (Player* me = model::my_ship()) me->GemiHareketEtsin = false;
   objeninEskiEbeveyini = parent;
   if (slotTuru == 0 && parent) {
@@ -156,6 +154,8 @@ void DraggableItem::on_begin_drag(platform::PointerEventData& /*e*/) {
     }
   }
   objeninEbeveyini = parent;
+  dragging_ = true;  // after the copy, which stays an item at rest
+  dropped_ = false;
   if (platform::Canvas* root = platform::root_canvas_of(self)) {
     self.set_parent(&root->game_object());
     self.set_as_last_sibling();
