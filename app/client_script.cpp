@@ -123,6 +123,16 @@ std::optional<std::vector<ScriptStep>> parse_script(std::string_view text, std::
         s.text = std::string(rest);
       }
       if (s.path.empty()) return fail(std::string(command) + " needs a path and a text");
+    } else if (command == "drag") {
+      s.kind = Kind::Drag;
+      s.path = std::string(next_word(rest));
+      s.text = std::string(next_word(rest));
+      if (s.path.empty() || s.text.empty() || !rest.empty()) return fail("drag needs two paths");
+    } else if (command == "key") {
+      s.kind = Kind::Key;
+      s.text = std::string(next_word(rest));
+      const bool ok = s.text.size() == 1 && ((s.text[0] >= '0' && s.text[0] <= '9') || (s.text[0] >= 'a' && s.text[0] <= 'z'));
+      if (!ok || !rest.empty()) return fail("key needs one digit or letter a to z");
     } else if (command == "wait-text") {
       s.kind = Kind::WaitText;
       s.seconds = kDefaultTimeout;
@@ -192,6 +202,10 @@ bool ScriptPlayer::run_step(const ScriptStep& s, std::string& why) {
       platform::GameObject* target = shown_object(s.path, why);
       return target && click(*target, why);
     }
+    case Kind::Drag: return drag(s, why);
+    case Kind::Key:
+      press_key(s.text[0]);
+      return true;
     case Kind::ClickLink: return click_link(s, why);
     case Kind::Type:
     case Kind::Append: return type(s, why);
@@ -315,7 +329,7 @@ bool ScriptPlayer::click_link(const ScriptStep& s, std::string& why) {
   return true;
 }
 
-void ScriptPlayer::click_at(platform::Vec2 c) {
+void ScriptPlayer::pointer_event(uint32_t type, platform::Vec2 c) {
   // Screen pixels (y up) to window coordinates (y down), as the input mapping reads them back.
   const platform::Vec2 out = fe_.screen_size();
   int ww = static_cast<int>(out.x), wh = static_cast<int>(out.y);
@@ -323,25 +337,63 @@ void ScriptPlayer::click_at(platform::Vec2 c) {
   const int x = static_cast<int>(std::floor(c.x * static_cast<float>(ww) / out.x));
   const int y = static_cast<int>(std::floor((out.y - c.y) * static_cast<float>(wh) / out.y));
   const Uint32 window_id = fe_.window() ? SDL_GetWindowID(fe_.window()) : 0;
-
   SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = window_id;
-  e.motion.x = x;
-  e.motion.y = y;
-  SDL_PushEvent(&e);
-  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-    e = SDL_Event{};
-    e.type = type;
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.windowID = window_id;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
     e.button.windowID = window_id;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
-    SDL_PushEvent(&e);
+  }
+  SDL_PushEvent(&e);
+}
+
+void ScriptPlayer::click_at(platform::Vec2 c) {
+  pointer_event(SDL_MOUSEMOTION, c);
+  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+    pointer_event(type, c);
     frame();  // press and release in frames of their own, as a hand does
   }
+}
+
+bool ScriptPlayer::drag(const ScriptStep& s, std::string& why) {
+  platform::GameObject* from = shown_object(s.path, why);
+  platform::GameObject* to = from ? shown_object(s.text, why) : nullptr;
+  if (!from || !to) return false;
+  const platform::Vec2 a = *click_point(*from), b = *click_point(*to);
+  pointer_event(SDL_MOUSEMOTION, a);
+  pointer_event(SDL_MOUSEBUTTONDOWN, a);
+  frame();
+  // A hand's pace: the pointer passes the drag threshold in the first step.
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float t = static_cast<float>(i) / kSteps;
+    pointer_event(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    frame();
+  }
+  pointer_event(SDL_MOUSEBUTTONUP, b);
+  frame();
+  return true;
+}
+
+void ScriptPlayer::press_key(char key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = static_cast<SDL_Keycode>(key);  // SDL's key codes of digits and letters are their characters
+  e.key.state = SDL_PRESSED;
+  e.key.windowID = fe_.window() ? SDL_GetWindowID(fe_.window()) : 0;
+  SDL_PushEvent(&e);
+  frame();
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  frame();
 }
 
 bool ScriptPlayer::type(const ScriptStep& s, std::string& why) {

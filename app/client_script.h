@@ -21,6 +21,10 @@
 //                               shows a text that holds TEXT, so one client can wait for what
 //                               another did (default time-out 10 s; a TEXT that ends in a number
 //                               needs the time-out after it)
+//   drag FROM TO                press on the middle of FROM, move the pointer to the middle of TO
+//                               over a few frames, release there (both paths without spaces)
+//   key K                       press and release the key K: a digit 0 to 9 of the main keyboard
+//                               row or a letter a to z
 //   click-link PATH ID          click the last link with the id ID (the rest of the line) that
 //                               the rich-text label at PATH (no spaces in it) shows
 //   screenshot FILE             write the current frame to a PNG file
@@ -58,12 +62,13 @@ namespace app {
 
 struct ScriptStep {
   enum class Kind {
-    Click, ClickLink, Type, Append, Wait, WaitActive, WaitInactive, WaitAt, WaitFile, WaitText, Screenshot, Report, ReportLabels,
+    Click, Drag, Key, ClickLink, Type, Append, Wait, WaitActive, WaitInactive, WaitAt, WaitFile, WaitText, Screenshot, Report, ReportLabels,
     Run, Quit
   };
   Kind kind = Kind::Quit;
   std::string path;  // object path, or the file of a screenshot or a cue
-  std::string text;  // what `type` types, the text `wait-text` waits for, the link `click-link` clicks
+  std::string text;  // what `type` types, the text `wait-text` waits for, the link `click-link` clicks,
+                     // where `drag` ends, the key `key` presses
   double seconds = 0;
   float x = 0, y = 0;  // wait-at's point
   int line = 0;
@@ -92,6 +97,9 @@ class ScriptPlayer {
   platform::GameObject* shown_object(const std::string& path, std::string& why);
   bool click(platform::GameObject& target, std::string& why);
   void click_at(platform::Vec2 screen);
+  bool drag(const ScriptStep& step, std::string& why);
+  void pointer_event(uint32_t type, platform::Vec2 screen);
+  void press_key(char key);
   bool click_link(const ScriptStep& step, std::string& why);
   bool type(const ScriptStep& step, std::string& why);
   // Steps frames, paced to real time, until `seconds` passed or `until` holds.

@@ -5,8 +5,11 @@
 // language load; until a language is loaded it keeps the scene's text.
 //
 //   {"type": "Label", "text": "Cancel", ...}, {"type": "KeyedText", "key": "Iptal"}
+//
+// On a drop-down, "options" names the keys of its options' texts, in option order.
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -20,6 +23,7 @@ class LanguagesManager;
 class KeyedText final : public platform::ComponentOf<KeyedText> {
  public:
   std::string key;
+  std::vector<std::string> options;  // a drop-down's option keys
 
   // The label on this object gets the key's text in `lang`'s current language (nothing while
   // no language is loaded).
@@ -27,7 +31,7 @@ class KeyedText final : public platform::ComponentOf<KeyedText> {
   // The same for every KeyedText of the scene, shown or not (after each language load).
   static void refresh_all(platform::Scene& scene, const LanguagesManager& lang);
 
-  // Field "key".
+  // Fields "key", "options".
   void describe(platform::Fields& f) override;
 
  protected:

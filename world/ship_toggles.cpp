@@ -10,8 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "ui/menu_manager.h"
-#include "ui/widgets/cooldown_ui.h"
 #include "world/combat.h"
+#include "world/shortcut_bar.h"
 
 namespace world {
 
@@ -29,14 +29,6 @@ void flip_show(const GameManager::Object& panel) {
   GameObject* o = panel.get();
   auto* a = o ? o->get_component<platform::Animator>() : nullptr;
   if (a) a->set_bool("show", !a->get_bool("show"));
-}
-
-// The item cooldown of a shortcut item whose first child holds "Cooldown".
-void start_item_cooldown(const MenuManager::Object& item) {
-  GameObject* o = item.get();
-  GameObject* first = o ? o->child(0) : nullptr;
-  GameObject* widget = first ? first->find("Cooldown") : nullptr;
-  if (auto* c = widget ? widget->get_component<CooldownUI>() : nullptr) c->Kullan();
 }
 
 }  // namespace
@@ -59,8 +51,9 @@ void TargetSunucuHizTasiKullan(const on::Player::TargetSunucuHizTasiKullan& e) {
   if (platform::Label* l = mm->AndroidTextColldownHiz.get()) l->game_object().set_active(true);
   gm->isCooldownHiz = true;
   gm->cooldowntimerHiz = gm->cooldowntimeHiz = e.self.hizTasiKullanmaIcinGerekliSure;
-  // The stone's item widget starts with the acceptance too, not with the press.
-  start_item_cooldown(mm->esyayiKullanHizTasi);
+  // The stones' item widgets (the inventory's and the bar's) start with the acceptance too, not
+  // with the press.
+  start_speed_stone_cooldowns(*mm);
 }
 
 void HizTasiAnimasyonAktiflikDurumu(const on::Player::HizTasiAnimasyonAktiflikDurumu& e) {

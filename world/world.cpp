@@ -9,12 +9,17 @@
 #include "world/combat.h"
 #include "world/coordinate_grid.h"
 #include "world/drag_camera.h"
+#include "world/draggable_item.h"
 #include "world/goto_grid.h"
+#include "world/inventory_slots.h"
 #include "world/map_jumps.h"
 #include "world/minimap_controls.h"
 #include "world/projectile_system.h"
 #include "world/sailing.h"
 #include "world/ship_presentation.h"
+#include "world/shortcut_bar.h"
+#include "world/shortcut_bar_input.h"
+#include "world/shortcut_handle.h"
 #include "world/transition_countdown.h"
 
 namespace {
@@ -37,6 +42,8 @@ void describe_game_manager(const model::Describe<GameManager>& d) {
   d.f.handler("GullnonACtive", &world::GullnonACtive);
   d.f.handler("WindowsGullnonACtive", &world::WindowsGullnonACtive);
   d.f.handler("WindowsZipkinnonACtive", &world::WindowsZipkinnonACtive);
+  // The auto-rocket drop-down.
+  d.f.handler("OtoRoketDurumuDegistir", &world::OtoRoketDurumuDegistir);
 }
 
 void describe_menu_manager(const model::Describe<MenuManager>& d) {
@@ -62,6 +69,10 @@ void world::install(model::Installer& in) {
   in.component<MiniMapController1>("MiniMapController1");
   in.component<MiniMapCameraControl>("MiniMapCameraControl");
   in.component<ProjectileSystem>("ProjectileSystem");
+  in.component<DraggableItem>("DraggableItem");
+  in.component<InventorySlots>("InventorySlots");
+  in.component<KisayolYuvasi>("KisayolYuvasi");
+  in.component<ShortcutBarInput>("ShortcutBarInput");
 
   in.body(MiniMapKameraAyarla);
   in.body(SeviyeKacSpriteAcKapat);
@@ -108,6 +119,8 @@ void world::install(model::Installer& in) {
   in.body(TargetSetOyuncuKalkanDurum);
   in.body(TargetSunucuHizTasiKullan);
   in.body(HizTasiAnimasyonAktiflikDurumu);
+  // The shortcut bar's auto-rocket setting.
+  in.body(TargetOtoRoketDurumuDegistir);
   in.subscribe(on_rank);
   in.subscribe(on_enemies);
   in.subscribe(on_allies);
@@ -131,4 +144,6 @@ void world::install(model::Installer& in) {
   in.sends<&Player::SunucuHizTasiKullan>();
   in.sends<&Player::tamirOlBaslat>();
   in.sends<&Player::SunucuOyuncuyuYenidenDogur>();
+  in.sends<&Player::RoketYarat>();
+  in.sends<&Player::OtoRoketDurumuDegistir>();
 }

@@ -421,7 +421,11 @@ struct SceneLoadContext {
       case RefKind::Objects:
         for (size_t i = 0; i < v.size(); ++i) {
           if (v[i].is_null()) continue;
-          if (GameObject* o = object_at(t, v[i], child_path(t.path, i))) (*t.objects)[i] = o;
+          // A list may name templates by their file, as a single template reference does.
+          const bool file = v[i].is_string() && v[i].get_ref<const std::string&>().ends_with(".json");
+          GameObject* o = file ? template_by_file(t.file, child_path(t.path, i), v[i].get<std::string>())
+                               : object_at(t, v[i], child_path(t.path, i));
+          if (o) (*t.objects)[i] = o;
         }
         break;
       case RefKind::Component:

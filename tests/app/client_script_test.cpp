@@ -92,6 +92,27 @@ TEST(ClientScript, ReadsTheTextWaitsLinkClicksAndAppends) {
   }
 }
 
+TEST(ClientScript, ReadsDragsAndKeys) {
+  std::string error;
+  auto steps = parse_script("drag /C/Item /C/Slot3\nkey 3\nkey w\n", &error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 3u);
+  EXPECT_EQ((*steps)[0].kind, Kind::Drag);
+  EXPECT_EQ((*steps)[0].path, "/C/Item");
+  EXPECT_EQ((*steps)[0].text, "/C/Slot3");
+  EXPECT_EQ((*steps)[1].kind, Kind::Key);
+  EXPECT_EQ((*steps)[1].text, "3");
+  EXPECT_EQ((*steps)[2].text, "w");
+  for (const char* bad : {"drag /C/Item", "drag /A /B /C"}) {
+    EXPECT_FALSE(parse_script(bad, &error)) << bad;
+    EXPECT_EQ(error, "line 1: drag needs two paths") << bad;
+  }
+  for (const char* bad : {"key", "key 12", "key F", "key 3 4"}) {
+    EXPECT_FALSE(parse_script(bad, &error)) << bad;
+    EXPECT_EQ(error, "line 1: key needs one digit or letter a to z") << bad;
+  }
+}
+
 TEST(ClientScript, RefusesMistakesNamingTheLine) {
   struct Case {
     const char* text;

@@ -27,6 +27,9 @@ void add_loot_art(std::vector<SpriteArt>& out);
 // (tools/artgen/growth_art.cpp).
 void add_growth_art(std::vector<SpriteArt>& out);
 
+// The shortcut bar's slot and count strip (tools/artgen/shortcut_art.cpp).
+void add_shortcut_art(std::vector<SpriteArt>& out);
+
 // Every sprite, in a fixed order; the output is the same on every run.
 std::vector<SpriteArt> draw_all_sprites();
 

@@ -211,6 +211,14 @@ void LocalServer::on_request(std::string name, RequestHandler handler) {
   by_name_[std::move(name)] = std::move(handler);
 }
 
+bool LocalServer::run_request(const Request& r) {
+  const auto named = by_name_.find(r.name);
+  if (named == by_name_.end()) return false;
+  RequestHandler run = named->second;  // a copy: the handler may add handlers
+  run(*this, r);
+  return true;
+}
+
 bool LocalServer::on_call(const net::IncomingCall& call) {
   if (call.kind != net::MessageKind::RequestCall) return false;
   Request r;

@@ -137,6 +137,9 @@ class LocalServer {
   // cannot read, or whose call id nothing knows, runs nothing at all (one console line).
   void on_request(uint16_t call_id, RequestHandler handler);
   void on_request(std::string name, RequestHandler handler);
+  // Runs the handler of a request's name as if the request had come in (a world repeating a
+  // player's request by itself, such as automatic rockets). False when no handler has that name.
+  bool run_request(const Request& r);
   // After a client is ready and its player (if any) was spawned; and after a client left.
   void on_client_ready(ClientHandler handler) { on_ready_ = std::move(handler); }
   void on_client_left(std::function<void(LocalServer&, ConnectionId)> handler) { on_left_ = std::move(handler); }

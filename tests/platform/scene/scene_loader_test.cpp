@@ -119,7 +119,7 @@ TEST_F(SceneLoaderTest, MainSceneWithIncludesBuildsResolvesAndBinds) {
       { "name": "Canvas", "rect": { "size": [1920, 1080] }, "children": [
         { "name": "LoginPanel", "components": [
             { "type": "Panel", "content": "List", "title": "VersionText", "rowTemplate": "templates/row.json",
-              "pages": ["List", null, "/Managers"], "labels": ["VersionText"], "icon": "sprites/login.png" } ],
+              "pages": ["List", null, "/Managers", "templates/row.json"], "labels": ["VersionText"], "icon": "sprites/login.png" } ],
           "children": [
             { "name": "VersionText", "tag": "UI", "position": [0, -400],
               "components": [ { "type": "Label", "fontSize": 22, "color": "#ff000080", "offset": [1, 2],
@@ -151,10 +151,11 @@ TEST_F(SceneLoaderTest, MainSceneWithIncludesBuildsResolvesAndBinds) {
   auto* label = version->get_component<Label>();
   EXPECT_EQ(panel->content.get(), login->find("List"));
   EXPECT_EQ(panel->title.get(), label);
-  ASSERT_EQ(panel->pages.size(), 3u);
+  ASSERT_EQ(panel->pages.size(), 4u);
   EXPECT_EQ(panel->pages[0].get(), login->find("List"));
   EXPECT_FALSE(panel->pages[1]);
   EXPECT_EQ(panel->pages[2].get(), f.scene.find("Managers"));
+  EXPECT_EQ(panel->pages[3].get(), f.scene.find_template("templates/row.json"));  // a list names templates too
   ASSERT_EQ(panel->labels.size(), 1u);
   EXPECT_EQ(panel->labels[0].get(), label);
   EXPECT_EQ(panel->icon, "sprites/login.png");

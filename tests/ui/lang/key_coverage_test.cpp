@@ -9,7 +9,8 @@
 //   - every literal that a function answering a key returns: one returning
 //     std::optional<std::string_view> or std::optional<NoticeKeys> (the codes it compares are
 //     not keys).
-// and from the scene files: the key of every keyed text ({"type": "KeyedText", "key": "..."}).
+// and from the scene files: the key of every keyed text ({"type": "KeyedText", "key": "..."}) and
+// of its drop-down options ("options": [...]).
 // A key missing from a file fails the test with the key and where it is used.
 
 #include <gtest/gtest.h>
@@ -154,8 +155,12 @@ KeyUses keys_of_scene_files() {
       while (!stack.empty()) {
         const nlohmann::json& node = *stack.back();
         stack.pop_back();
-        if (node.is_object() && node.value("type", "") == "KeyedText" && node.contains("key") && node["key"].is_string())
-          keys.emplace(node["key"].get<std::string>(), where);
+        if (node.is_object() && node.value("type", "") == "KeyedText") {
+          if (node.contains("key") && node["key"].is_string()) keys.emplace(node["key"].get<std::string>(), where);
+          if (node.contains("options") && node["options"].is_array())
+            for (const auto& option : node["options"])
+              if (option.is_string()) keys.emplace(option.get<std::string>(), where);
+        }
         if (node.is_structured())
           for (const auto& child : node) stack.push_back(&child);
       }
