@@ -20,6 +20,15 @@ namespace {
 constexpr int32_t kPlayerRowLimit = 100;
 constexpr int kRankPage = 4;
 
+// Rows take their template's name followed by their index, so that a path names one row.
+platform::GameObject* add_row(const platform::Handle<platform::GameObject>& content,
+                              const platform::Handle<platform::GameObject>& row_template, size_t index) {
+  platform::GameObject* box = content.get();
+  platform::GameObject* row = box ? ui::make_row(*box, row_template) : nullptr;
+  if (row) row->set_name(row->name() + std::to_string(index));
+  return row;
+}
+
 void set_label(platform::GameObject& row, std::string_view child, std::string_view text) {
   if (auto* label = ui::child<platform::Label>(row, child)) label->set_text(text);
 }
@@ -63,8 +72,7 @@ bool AddItemsMenuSiralama(GameManager& gm, const std::string& gelenoyuncuadi, co
   const std::optional<int32_t> score = platform::parse_int32(gelenPuan);
   if (!score) return false;
   if (++gm.Sira > kPlayerRowLimit) return true;  // places past 100 are counted, not shown
-  platform::GameObject* box = gm.MenuSiralamacontent.get();
-  platform::GameObject* row = box ? ui::make_row(*box, gm.MenuSiralamaitemPrefab) : nullptr;
+  platform::GameObject* row = add_row(gm.MenuSiralamacontent, gm.MenuSiralamaitemPrefab, gm.MenuSiralamaitemList.size());
   if (!row) return true;
   set_label(*row, "Ad", gelenoyuncuadi);
   set_label(*row, "TecrubePuaniTXT", ui::grouped(*score));
@@ -76,8 +84,7 @@ bool AddItemsMenuSiralama(GameManager& gm, const std::string& gelenoyuncuadi, co
 void AddItemsFiloSiralama(GameManager& gm, const std::string& gelenfiloadi, const std::string& gelenFiloKisaltma,
                           float gelenFiloTp) {
   ++gm.Sira;
-  platform::GameObject* box = gm.FiloSiralamasicontent.get();
-  platform::GameObject* row = box ? ui::make_row(*box, gm.FiloSiralamasiitemPrefab) : nullptr;
+  platform::GameObject* row = add_row(gm.FiloSiralamasicontent, gm.FiloSiralamasiitemPrefab, gm.FiloSiralamasiitemList.size());
   if (!row) return;
   set_label(*row, "Sira", ui::plain(gm.Sira));
   set_label(*row, "Ad", gelenfiloadi + "   (" + gelenFiloKisaltma + ")");

@@ -111,7 +111,8 @@ TEST_F(DemoRankings, TheAdministratorBansMarksKicksAndAddsAnOffer) {
     EXPECT_EQ(arg(line[0], 1), "gemici");
   }
   EXPECT_EQ(a.take("TargetCommandOyuncuyaIslemYap").size(), 1u);
-  EXPECT_EQ(g.me(), nullptr);  // its player object is gone
+  for (int i = 0; i < 90; ++i) step();  // a second later its player object is gone
+  EXPECT_EQ(g.me(), nullptr);
   // The banned account cannot sign in again.
   Client& again = *(players["gemici2"] = std::make_unique<Client>(std::make_unique<net::LoopbackTransport>(hub)));
   again.add_game_manager();
@@ -129,7 +130,7 @@ TEST_F(DemoRankings, TheAdministratorBansMarksKicksAndAddsAnOffer) {
   EXPECT_FALSE(std::get<bool>(reply.front().args.at(0)));
 
   a.me()->CommandOyuncuyaIslemYap(1007, 2, 1);  // a kick
-  settle();
+  for (int i = 0; i < 90; ++i) step();
   EXPECT_EQ(std::get<int32_t>(k.take("SunucuBildirimleriAdminPanelOyuncuYonetimi").at(0).args.at(0)), 2);
   EXPECT_EQ(y.me(), nullptr);
 }

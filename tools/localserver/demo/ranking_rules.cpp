@@ -31,6 +31,7 @@ constexpr int32_t kAdministrator = 99;
 constexpr size_t kRowsSent = 150;      // the client shows 100; the rest only count
 constexpr int32_t kFillerMax = 1000;   // bound of siralama.dolgu
 constexpr int32_t kMaxBanDays = 3650;
+constexpr int kFillerFleets = 12;  // below 1,000 points, after the seeded fleets
 constexpr std::string_view kBanEnd = "yasakBitis";  // seconds since 1970, UTC
 enum Action : int32_t { kBan = 1, kKick = 2, kBotWatch = 3 };
 
@@ -169,12 +170,16 @@ std::optional<ConnectionId> connection_of(World& w, int32_t oyuncuId) {
   return std::nullopt;
 }
 
-// The player's object goes, which ends its client; it is no longer signed in.
+// The player is no longer signed in, and a second later (so that its client shows the lines
+// that came before) its object goes, which ends its client.
 void remove_player(World& w, LocalServer& s, ConnectionId c) {
   platform::GameObject* o = s.player_of(c);
-  const auto* id = o ? o->get_component<net::NetworkIdentity>() : nullptr;
+  const auto* identity = o ? o->get_component<net::NetworkIdentity>() : nullptr;
   w.signed_in.erase(c);
-  if (id) s.destroy(id->net_id());
+  if (!identity) return;
+  const uint32_t net_id = identity->net_id();
+  if (GameManager* gm = w.game_manager()) gm->invoke(1.0f, [&s, net_id] { s.destroy(net_id); });
+  else s.destroy(net_id);
 }
 
 std::string ban_end_text(std::chrono::system_clock::time_point end) {
@@ -224,9 +229,9 @@ std::vector<FleetRow> fleet_rows(uint32_t seed) {
     rows.push_back({f.value("filoAdi", ""), f.value("kisaltma", ""), f.value("filoPuani", 0.0)});
   char tag[8];
   uint32_t state = seed;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < kFillerFleets; ++i) {
     std::snprintf(tag, sizeof tag, "F%02d", i + 1);
-    rows.push_back({std::string("Filo ") + tag, tag, static_cast<double>(next(state) % 900000)});
+    rows.push_back({std::string("Filo ") + tag, tag, static_cast<double>(next(state) % 1000)});
   }
   std::stable_sort(rows.begin(), rows.end(), [](const FleetRow& a, const FleetRow& b) { return a.points > b.points; });
   return rows;
