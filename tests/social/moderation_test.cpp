@@ -89,9 +89,10 @@ TEST(AdminOffer, OnlyCurrencies1And2AndWholeNumbersAreSent) {
     AdminGame f;
     f.offer(c.currency, c.count, c.price);
     ASSERT_EQ(f.session.count("CommandKaraborsayaItemEkle"), c.sent ? 1 : 0);
-    if (c.sent)
+    if (c.sent) {
       EXPECT_EQ(*f.session.last("CommandKaraborsayaItemEkle"),
                 (Args{int32_t{3}, std::stoi(c.count), std::stoi(c.price), int32_t{c.currency}}));
+    }
   }
   AdminGame f;
   f.deliver("TargetCommandKaraborsayaItemEkle");
@@ -197,7 +198,9 @@ TEST(PlayerSearch, OnlyAWholeNumberIsSentAndThenTheFieldEmpties) {
     f.field(kSearch).set_text(c.typed);
     call_handler(f.gm(), "OyuncuyuAra");
     ASSERT_EQ(f.session.count("OyuncuyuAra"), c.sent ? 1 : 0);
-    if (c.sent) EXPECT_EQ(*f.session.last("OyuncuyuAra"), (Args{int32_t{42}, text("limanreisi")}));
+    if (c.sent) {
+      EXPECT_EQ(*f.session.last("OyuncuyuAra"), (Args{int32_t{42}, text("limanreisi")}));
+    }
     EXPECT_EQ(f.field(kSearch).text(), c.left);
   }
 }

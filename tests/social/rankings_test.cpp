@@ -78,7 +78,9 @@ TEST(RankingChooser, EachIdSendsAtMostOneRequestAndIdZeroResetsTheChooserSilentl
     f.chooser().set_value_without_notify(2);
     call_handler(f.gm(), "NormalSirlamaAc", platform::HandlerArg::of(c.id));
     EXPECT_EQ(f.session.count("SiralamaYukle"), c.requests);
-    if (c.requests) EXPECT_EQ(f.session.last("SiralamaYukle")->at(0), net::NetValue(int32_t{c.id}));
+    if (c.requests) {
+      EXPECT_EQ(f.session.last("SiralamaYukle")->at(0), net::NetValue(int32_t{c.id}));
+    }
     EXPECT_EQ(f.shown(kNormal), c.score_page);
     EXPECT_EQ(f.shown(kRankPage), c.rank_page);
     EXPECT_EQ(f.chooser().value(), c.id == 0 ? 0 : 2);
