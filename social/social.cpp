@@ -16,6 +16,9 @@
 #include "social/fleet_membership.h"
 #include "social/fleet_panel.h"
 #include "social/fleet_role_dropdown.h"
+#include "social/moderation.h"
+#include "social/player_profile.h"
+#include "social/rankings.h"
 #include "ui/menu_manager.h"
 
 namespace social {
@@ -38,6 +41,10 @@ void describe_game_manager(const model::Describe<GameManager>& d) {
   d.f.handler("FiloIciDiplomasiAc", &FiloIciDiplomasiAc);
   d.f.handler("FiloKapa", &FiloKapa);
   d.f.handler("FiloAyarlariIconSec", &FiloAyarlariIconSec);
+  // Rankings and the player search.
+  d.f.handler("NormalSirlamaAc", &NormalSirlamaAc);
+  d.f.handler("RutbeSirlamasiAc", &RutbeSirlamasiAc);
+  d.f.handler("OyuncuyuAra", &OyuncuyuAra);
 }
 
 void describe_menu_manager(const model::Describe<MenuManager>& d) {
@@ -46,6 +53,14 @@ void describe_menu_manager(const model::Describe<MenuManager>& d) {
   d.f.handler("FiloyaSavasAc", &FiloyaSavasAc);
   d.f.handler("FiloyaDostAc", &FiloyaDostAc);
   d.f.handler("FiloyuTarafsizOlarakIsaretle", &FiloyuTarafsizOlarakIsaretle);
+  // The administrator's panel.
+  d.f.handler("AdminPanelAcKapat", &AdminPanelAcKapat);
+  d.f.handler("AdminPanelMenuAc", &AdminPanelMenuAc);
+  d.f.handler("KaraborsayaItemiEkle", &KaraborsayaItemiEkle);
+  d.f.handler("OyuncuIslemYap", &OyuncuIslemYap);
+  d.f.handler("IhaleSifirla", &IhaleSifirla);
+  d.f.handler("EtkinligiKapatButton", &EtkinligiKapatButton);
+  d.f.handler("PiriltiEtkinligiTest", &PiriltiEtkinligiTest);
 }
 
 }  // namespace
@@ -121,4 +136,24 @@ void social::install(model::Installer& in) {
   in.sends<&Player::SendMessageGlobal>();
   in.sends<&Player::SendMessageFilo>();
   in.sends<&Player::usttenyaz>();
+
+  // Rankings and the profile.
+  in.body(TargetSiralamaYukle);
+  in.body(KendiSiramiGoster);
+  in.body(TargetFiloSiralamaYukle);
+  in.body(TargetProfilYukle);
+  in.sends<&Player::SiralamaYukle>();
+
+  // Moderation.
+  in.body(TargetCommandKaraborsayaItemEkle);
+  in.body(TargetCommandOyuncuyaIslemYap);
+  in.body(TargetSetOyunYetkisiDurum);
+  in.body(SunucuBildirimleriAdminPanelOyuncuYonetimi);
+  in.body(BotTabibiFonk);
+  in.sends<&Player::CommandKaraborsayaItemEkle>();
+  in.sends<&Player::CommandOyuncuyaIslemYap>();
+  in.sends<&Player::CmdIhaleyiKapat>();
+  in.sends<&Player::EtkinligiKapat>();
+  in.sends<&Player::PiriltiEtkinligiBaslatTest>();
+  in.sends<&Player::OyuncuyuAra>();
 }

@@ -12,6 +12,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/game_object.h"
 #include "platform/store/prefs_store.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"

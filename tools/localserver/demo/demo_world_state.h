@@ -58,6 +58,9 @@ struct World : std::enable_shared_from_this<World> {
     int32_t members = 0;
   };
   std::function<std::vector<OtherFleet>()> other_fleets;
+  // Adds an offer to the black market (the economy part sets it): item kind 0 to 11, stock and
+  // unit price above 0, currency 1 gold or 2 pearls; false for anything else.
+  std::function<bool(int32_t kind, int32_t stock, int32_t price, int32_t currency)> add_black_market_offer;
 
   // ---- scenario files (scenario.h) ----
   using ScenarioAction = std::function<bool(World&, LocalServer&, std::span<const std::string> words, std::string& error)>;
@@ -115,6 +118,9 @@ void place_object(GameObject& o, platform::Vec3 at);
 // The ship a scenario line or a part names: a name of the file or of a part (a bot), or a
 // signed-in user name; nullptr when none.
 Player* find_target(World& w, LocalServer& s, std::string_view name);
+
+// Whether the account is banned now (the rankings part keeps the ban's end).
+bool is_banned(const Account& a);
 
 // The parts of the world (one file each, installed in this order).
 void install_signin(World& w, LocalServer& s);     // signin_rules.cpp

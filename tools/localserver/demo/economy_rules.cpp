@@ -442,6 +442,12 @@ void install_markets(World& w, LocalServer& s) {
     else platform::console::info("demo: CmdIhaleyiKapat refused: not an administrator");
   });
   w.handle(s, "PromosyonKoduSunucuyaYolla", &on_promotion_code);
+  w.add_black_market_offer = [m](int32_t kind, int32_t stock, int32_t price, int32_t currency) {
+    if (kind < 0 || kind > 11 || stock < 1 || price < 1 || (currency != 1 && currency != 2)) return false;
+    const int32_t id = m->offers.empty() ? 1 : m->offers.back().id + 1;
+    m->offers.push_back({id, kind, stock, price, currency});
+    return true;
+  };
 
   // ihale.close_seconds=N: the auction closes every N seconds (1 to 86400).
   if (const auto text = w.option("ihale.close_seconds")) {

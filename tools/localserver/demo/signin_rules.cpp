@@ -121,6 +121,7 @@ void finish_login(SigninState& state, World& w, LocalServer& s, const Request& r
   Gate& gate = state.gates[r.connection];
   Account* a = id ? w.accounts.find_by_id(id) : nullptr;
   if (a && a->hash != checked_hash) a = nullptr;  // the password changed while it was checked
+  if (a && is_banned(*a)) a = nullptr;  // refused while a ban lasts
   if (!a) {
     if (++gate.failures >= kFreeFailures) gate.next_check = Clock::now() + kRetryDelay;
     w.reply(s, r, "GirisYapildiVeriDonusu",
