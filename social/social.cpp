@@ -16,6 +16,10 @@
 #include "social/fleet_membership.h"
 #include "social/fleet_panel.h"
 #include "social/fleet_role_dropdown.h"
+#include "social/island_office.h"
+#include "social/islands_overview.h"
+#include "social/tower_panel.h"
+#include "social/tower_place_button.h"
 #include "ui/menu_manager.h"
 
 namespace social {
@@ -46,6 +50,10 @@ void describe_menu_manager(const model::Describe<MenuManager>& d) {
   d.f.handler("FiloyaSavasAc", &FiloyaSavasAc);
   d.f.handler("FiloyaDostAc", &FiloyaDostAc);
   d.f.handler("FiloyuTarafsizOlarakIsaretle", &FiloyuTarafsizOlarakIsaretle);
+  // The tower panel.
+  d.f.handler("InsaEtmekIcinKuleSec", &InsaEtmekIcinKuleSec);
+  d.f.handler("KuleInsaEtButton", &KuleInsaEtButton);
+  d.f.handler("KuleTamirEtButton", &KuleTamirEtButton);
 }
 
 }  // namespace
@@ -60,6 +68,8 @@ void social::install(model::Installer& in) {
   in.component<ColorPickerExampleScript>("ColorPickerExampleScript");
   in.component<Chat>("Chat");
   in.component<SohbetEventleri>("SohbetEventleri");
+  in.component<FiloAdasiOfisi>("FiloAdasiOfisi");
+  in.component<AdaOfisiKuleYonetimi>("AdaOfisiKuleYonetimi");
   in.subscribe(describe_game_manager);
   in.subscribe(describe_menu_manager);
 
@@ -105,6 +115,17 @@ void social::install(model::Installer& in) {
   // The panel.
   in.body(FiloicigenelAc);
   in.sends<&Player::FiloIciAdalariYukle>();
+
+  // Fleet islands: the owners, the tower panel and the islands tab.
+  in.body(ClienRpcFiloAdalariYukleEleDegistirenAda);
+  in.body(TargetAdaninKulelerininBilgileriniCekSunucu);
+  in.body(TargetKuleDik);
+  in.body(TargetKuleTamiret);
+  in.body(TargetFiloAltiniYetersiz);
+  in.body(TargetFiloInciYetersiz);
+  in.body(TargetFiloIciAdalariYukle);
+  in.sends<&Player::KuleDik>();
+  in.sends<&Player::KuleTamiret>();
 
   // Chat.
   in.body(oyuncularadonensohbetveri);
