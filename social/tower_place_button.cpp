@@ -1,6 +1,7 @@
 #include "social/tower_place_button.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/game_manager.h"
 #include "platform/scene/fields.h"
@@ -13,6 +14,16 @@
 #include "ui/shell_text.h"
 
 namespace {
+
+// The detail labels' keys of a finished tower, by level 1 to 3.
+struct LevelTexts {
+  std::string_view name, max_health, damage;
+};
+constexpr LevelTexts kLevelTexts[social::kTowerLevels] = {
+    {"kuleadiseviye1", "kulemaxcanseviye1", "kulehasarseviye1"},
+    {"kuleadiseviye2", "kulemaxcanseviye2", "kulehasarseviye2"},
+    {"kuleadiseviye3", "kulemaxcanseviye3", "kulehasarseviye3"},
+};
 
 // A picture by level from a scene list; a level the list lacks shows none.
 void set_picture(platform::Image* image, const std::string* sprite) {
@@ -35,13 +46,13 @@ void AdaOfisiKuleYonetimi::KuleBilgileriniYukle() {
   const bool finished = KuleID >= 0 && KuleID <= social::kTowerLevels;
   if (KuleID < 0 && KuleID >= -social::kTowerLevels) ui::set_text(KuleAdi, shell_text("kuleadiinsaathalinde"));
   if (!finished) return;
-  const std::string level = std::to_string(KuleID);
   if (KuleID == 0) {
     ui::set_text(KuleAdi, shell_text("kuleadiyok"));
   } else {
-    ui::set_text(KuleAdi, shell_text("kuleadiseviye" + level));
-    ui::set_text(KuleMaxCan, shell_text("kulemaxcanseviye" + level));
-    ui::set_text(KuleHasar, shell_text("kulehasarseviye" + level));
+    const LevelTexts& texts = kLevelTexts[KuleID - 1];
+    ui::set_text(KuleAdi, shell_text(texts.name));
+    ui::set_text(KuleMaxCan, shell_text(texts.max_health));
+    ui::set_text(KuleHasar, shell_text(texts.damage));
   }
   ui::show(KuleInsaEtButton, KuleID < social::kTowerLevels);
   for (int k = KuleID + 1; k <= social::kTowerLevels; ++k)
