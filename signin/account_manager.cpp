@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "ui/fleet_gates.h"
 #include "ui/menu_manager.h"
 #include "ui/notices.h"
 #include "ui/scene_helpers.h"
@@ -153,10 +154,7 @@ void signin::GirisYapildiVeriDonusu(const on::Player::GirisYapildiVeriDonusu& e)
   if (e.donenPiriltiEtkinligi && mm) show(mm->OyunIciEtkinlikButtonu, true);
 
   // 2. The owners of the fleet islands, and their tags on the minimap.
-  const std::vector<std::string>& owners = e.AdaSahibiFiloKisaAdlari;
-  gm->FiloAdalariSahibiKisaAdlari.assign(owners.begin(), owners.end());
-  for (size_t i = 0; i < owners.size() && i < gm->miniHaritaFiloKisaAdlari.size(); ++i)
-    ui::set_text(gm->miniHaritaFiloKisaAdlari[i], owners[i]);
+  ui::fleet::set_island_owners(*gm, e.AdaSahibiFiloKisaAdlari);
 
   // 3. Signed in.
   gm->OyunaGirisYapildimi = true;

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "social/fleet_join_button.h"
+#include "social/placed_list.h"
 #include "ui/feature_support.h"
 #include "ui/fleet_gates.h"
 
@@ -24,40 +25,9 @@ constexpr platform::Color kInactive{173 / 255.0f, 43 / 255.0f, 42 / 255.0f, 1}; 
 // The number of rows a reply builds: the shortest of its parallel lists.
 size_t rows_of(std::initializer_list<size_t> sizes) { return std::min(sizes); }
 
-// Rows take their template's name followed by their index, so that a path names one row.
-void number_row(platform::GameObject& row, size_t i) { row.set_name(row.name() + std::to_string(i)); }
-
 void set_label(platform::GameObject& row, std::string_view child, std::string_view text) {
   if (auto* label = ui::child<platform::Label>(row, child)) label->set_text(text);
 }
-
-// A list whose rows the code places one under another in a content of its own: the running
-// height, the row list and the sizes of GameManager's fields for that list.
-struct PlacedList {
-  platform::Handle<platform::GameObject>& content;
-  const platform::Handle<platform::GameObject>& row_template;
-  std::vector<platform::Handle<platform::GameObject>>& rows;
-  float& height;
-  float item_height, spacing, padding;
-
-  // Destroys the old rows and builds `count` new ones, each filled by fill(row, i) and placed
-  // under the one before; then the content takes the height of its rows and the paddings.
-  template <class Fill>
-  void rebuild(size_t count, Fill&& fill) {
-    rows.clear();
-    height = 0;
-    platform::GameObject* box = content.get();
-    if (!box) return;
-    ui::rebuild_rows(*box, row_template, count, [&](platform::GameObject& row, size_t i) {
-      number_row(row, i);
-      fill(row, i);
-      row.rect().anchored_position = {0, -(height + padding)};
-      rows.push_back(row.handle());
-      height += item_height + spacing;
-    });
-    box->rect().size.y = height + 2 * padding;
-  }
-};
 
 PlacedList member_list(GameManager& gm) {
   return {gm.FiloiciUyelercontent, gm.FiloiciUyeleritemPrefab, gm.FiloiciUyeleritemList, gm.FiloiciUyelercontentHeight,

@@ -19,6 +19,10 @@
 #include "social/moderation.h"
 #include "social/player_profile.h"
 #include "social/rankings.h"
+#include "social/island_office.h"
+#include "social/islands_overview.h"
+#include "social/tower_panel.h"
+#include "social/tower_place_button.h"
 #include "ui/menu_manager.h"
 
 namespace social {
@@ -61,6 +65,10 @@ void describe_menu_manager(const model::Describe<MenuManager>& d) {
   d.f.handler("IhaleSifirla", &IhaleSifirla);
   d.f.handler("EtkinligiKapatButton", &EtkinligiKapatButton);
   d.f.handler("PiriltiEtkinligiTest", &PiriltiEtkinligiTest);
+  // The tower panel.
+  d.f.handler("InsaEtmekIcinKuleSec", &InsaEtmekIcinKuleSec);
+  d.f.handler("KuleInsaEtButton", &KuleInsaEtButton);
+  d.f.handler("KuleTamirEtButton", &KuleTamirEtButton);
 }
 
 }  // namespace
@@ -75,6 +83,8 @@ void social::install(model::Installer& in) {
   in.component<ColorPickerExampleScript>("ColorPickerExampleScript");
   in.component<Chat>("Chat");
   in.component<SohbetEventleri>("SohbetEventleri");
+  in.component<FiloAdasiOfisi>("FiloAdasiOfisi");
+  in.component<AdaOfisiKuleYonetimi>("AdaOfisiKuleYonetimi");
   in.subscribe(describe_game_manager);
   in.subscribe(describe_menu_manager);
 
@@ -120,6 +130,17 @@ void social::install(model::Installer& in) {
   // The panel.
   in.body(FiloicigenelAc);
   in.sends<&Player::FiloIciAdalariYukle>();
+
+  // Fleet islands: the owners, the tower panel and the islands tab.
+  in.body(ClienRpcFiloAdalariYukleEleDegistirenAda);
+  in.body(TargetAdaninKulelerininBilgileriniCekSunucu);
+  in.body(TargetKuleDik);
+  in.body(TargetKuleTamiret);
+  in.body(TargetFiloAltiniYetersiz);
+  in.body(TargetFiloInciYetersiz);
+  in.body(TargetFiloIciAdalariYukle);
+  in.sends<&Player::KuleDik>();
+  in.sends<&Player::KuleTamiret>();
 
   // Chat.
   in.body(oyuncularadonensohbetveri);

@@ -6,11 +6,14 @@
 //   if (ui::fleet::manages(*my_ship)) ship.FiloBasvurulariniGoster();
 //   if (ui::fleet::same_tag(ui::fleet::tag_text(owner), my_tag)) ++islands;
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+class GameManager;
 class Player;
 
 namespace ui::fleet {
@@ -31,5 +34,15 @@ bool same_tag(std::string_view a, std::string_view b);
 // The text of a tag that may come as no string at all (a replicated tag, an island owner): an
 // empty one then.
 std::string_view tag_text(const std::optional<std::string>& tag);
+
+// The fleet islands: one on each of the maps 5 to 14, island index = map number - 5.
+inline constexpr size_t kFleetIslands = 10;
+inline constexpr int32_t kFirstIslandMap = 5;
+
+// The island owner table (GameManager.FiloAdalariSahibiKisaAdlari) becomes the owners the server
+// sent (the login reply, the owner broadcast), always ten entries: a shorter list leaves the
+// islands past its end without an owner and entries past the tenth are dropped. Each map label
+// (miniHaritaFiloKisaAdlari) then shows its island's owner, an island without one an empty text.
+void set_island_owners(GameManager& gm, std::span<const std::string> owners);
 
 }  // namespace ui::fleet

@@ -15,12 +15,11 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 #include "platform/ui/toggle.h"
+#include "ui/fleet_gates.h"
 #include "ui/menu_manager.h"
 #include "ui/shell_text.h"
 
 namespace {
-
-constexpr size_t kFleetIslands = 10;
 
 // The site's start page in the browser.
 void OpenWebsite(GameManager& gm) {
@@ -61,7 +60,7 @@ void start(const on::GameManager::Start& e) {
     return;
   }
   if (platform::Label* version = mm->GirisYapVersionText.get()) version->set_text("Version : " + g.Version);
-  g.FiloAdalariSahibiKisaAdlari.assign(kFleetIslands, platform::net::NetString());
+  g.FiloAdalariSahibiKisaAdlari.assign(ui::fleet::kFleetIslands, platform::net::NetString());
   if (platform::GameObject* phone = g.AndroidSurumUi.get()) phone->set_active(true);
   platform::RenderSystem::of(g.scene()).audio().set_paused(true);
 

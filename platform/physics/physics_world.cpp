@@ -18,18 +18,22 @@ Collider2D* collider_of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->
 
 }  // namespace
 
-// Box2D's contact listener: new touches that involve a trigger are kept for after the step.
+// Box2D's contact listener: touches that involve a trigger, begun or ended, are kept for after
+// the step.
 class PhysicsWorld2D::Contacts final : public b2ContactListener {
  public:
   explicit Contacts(PhysicsWorld2D& w) : w_(w) {}
-  void BeginContact(b2Contact* contact) override {
-    Collider2D* a = collider_of(contact->GetFixtureA());
-    Collider2D* b = collider_of(contact->GetFixtureB());
-    if (!a || !b || (!a->isTrigger && !b->isTrigger)) return;
-    w_.pending_.push_back({a, b});
-  }
+  void BeginContact(b2Contact* contact) override { keep(contact, true); }
+  void EndContact(b2Contact* contact) override { keep(contact, false); }
 
  private:
+  void keep(b2Contact* contact, bool begins) {
+    Collider2D* a = collider_of(contact->GetFixtureA());
+    Collider2D* b = collider_of(contact->GetFixtureB());
+    if (w_.removing_ || !a || !b || (!a->isTrigger && !b->isTrigger)) return;
+    w_.pending_.push_back({a, b, begins});
+  }
+
   PhysicsWorld2D& w_;
 };
 
@@ -165,7 +169,9 @@ void PhysicsWorld2D::add(Collider2D& c) {
 
 void PhysicsWorld2D::remove(Collider2D& c) {
   if (c.world_ != this) return;
+  removing_ = true;
   if (c.body_) world_->DestroyBody(c.body_);
+  removing_ = false;
   c.body_ = nullptr;
   c.world_ = nullptr;
   colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &c));
@@ -194,8 +200,11 @@ void PhysicsWorld2D::step(float dt) {
     Collider2D* a = pending_[i].a.get();
     Collider2D* b = pending_[i].b.get();
     if (!a || !b) continue;
-    if (a->on_begin_overlap) a->on_begin_overlap(*a, *b);
-    if ((b = pending_[i].b.get()) && (a = pending_[i].a.get()) && b->on_begin_overlap) b->on_begin_overlap(*b, *a);
+    auto handler = [begins = pending_[i].begins](Collider2D& c) -> auto& {
+      return begins ? c.on_begin_overlap : c.on_end_overlap;
+    };
+    if (handler(*a)) handler(*a)(*a, *b);
+    if ((b = pending_[i].b.get()) && (a = pending_[i].a.get()) && handler(*b)) handler(*b)(*b, *a);
   }
   pending_.clear();
 }

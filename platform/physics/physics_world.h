@@ -3,8 +3,9 @@
 // plus an offset) live in the scene's PhysicsWorld2D, which PhysicsWorld2D::of(scene) finds on a
 // root of its own or makes. The physics stage of the frame loop (attach()) moves every enabled
 // collider's body to where its object stands, lets Box2D update its contacts, and then reports
-// every new overlap that involves a trigger to both colliders' on_begin_overlap (after the step,
-// so a handler may destroy objects).
+// every new overlap that involves a trigger to both colliders' on_begin_overlap, and every such
+// overlap that ended to both colliders' on_end_overlap (after the step, so a handler may destroy
+// objects). A collider that is disabled or destroyed reports no end.
 //
 // There is no collision response: bodies are only shapes that follow their objects.
 //
@@ -40,6 +41,8 @@ class Collider2D : public Component {
   bool isTrigger = false;
   // Runs when this collider starts to overlap another and one of the two is a trigger.
   std::function<void(Collider2D& self, Collider2D& other)> on_begin_overlap;
+  // Runs when such an overlap ends because one of the two moved away.
+  std::function<void(Collider2D& self, Collider2D& other)> on_end_overlap;
 
   virtual float area() const = 0;
   // Whether the world point p lies in the shape (at the object's current position).
@@ -106,7 +109,8 @@ class PhysicsWorld2D final : public Component {
   // Adds step() to the loop's physics stage, once per loop (it does nothing once this world is
   // gone).
   void attach(FrameLoop& loop);
-  // Moves the bodies to their objects, updates the contacts and reports new trigger overlaps.
+  // Moves the bodies to their objects, updates the contacts and reports the trigger overlaps that
+  // began or ended, in the order Box2D found them.
   void step(float dt);
 
   // Every collider holding p, in the documented order; out is cleared first (its capacity is
@@ -128,8 +132,10 @@ class PhysicsWorld2D final : public Component {
   std::vector<Collider2D*> colliders_;
   struct Pending {
     Handle<Collider2D> a, b;
+    bool begins = true;
   };
   std::vector<Pending> pending_;
+  bool removing_ = false;  // a body is being taken out: the ends of its touches are not reported
   uint64_t next_order_ = 1;
   FrameLoop* loop_ = nullptr;
 };

@@ -111,8 +111,10 @@ TEST(Login, SuccessTakesThePlayerToTheSea) {
   EXPECT_TRUE(f.gm().Etkinlik);
   EXPECT_TRUE(f.gm().PiriltiEtkinligi);
   EXPECT_TRUE(f.menu().OyunIciEtkinlikButtonu->active_self());
-  ASSERT_EQ(f.gm().FiloAdalariSahibiKisaAdlari.size(), 3u);
+  // Ten islands whatever the reply holds: those past its end have no owner.
+  ASSERT_EQ(f.gm().FiloAdalariSahibiKisaAdlari.size(), 10u);
   EXPECT_EQ(f.gm().FiloAdalariSahibiKisaAdlari[2].value_or("-"), "XYZ");
+  EXPECT_EQ(f.gm().FiloAdalariSahibiKisaAdlari[3].value_or("-"), "-");
   EXPECT_TRUE(f.gm().OyunaGirisYapildimi);
   EXPECT_TRUE(f.ship->OyunaGirisYapildimi);
   EXPECT_EQ(f.ship->harita, 3);

@@ -26,6 +26,9 @@ void add_loot_art(std::vector<SpriteArt>& out);
 // Ship growth's pictures: skills, rank badges, the deck pip, the up arrow, the harbour masters
 // (tools/artgen/growth_art.cpp).
 void add_growth_art(std::vector<SpriteArt>& out);
+// The fleet islands' fort, tower places, office and the tower panel's pictures
+// (tools/artgen/island_art.cpp).
+void add_island_art(std::vector<SpriteArt>& out);
 
 // The shortcut bar's slot and count strip (tools/artgen/shortcut_art.cpp).
 void add_shortcut_art(std::vector<SpriteArt>& out);

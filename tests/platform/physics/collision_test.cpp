@@ -97,4 +97,27 @@ TEST(TriggerOverlap, BeginsOnceWhenAShipSailsIntoARange) {
   EXPECT_EQ(f.scene.find("Rock"), nullptr);
 }
 
+TEST(TriggerOverlap, EndsOnceWhenTheShipSailsOutAndNotWhenItIsDisabled) {
+  PhysicsFixture f;
+  auto& range = f.circle("Range", {0, 0, 0}, 3, true);
+  auto& ship = f.circle("Ship", {0, 0, 0}, 0.5f);
+  std::vector<std::string> seen;
+  auto* area = range.get_component<CircleCollider2D>();
+  area->on_begin_overlap = [&](Collider2D&, Collider2D& other) { seen.push_back("in " + other.game_object().name()); };
+  area->on_end_overlap = [&](Collider2D&, Collider2D& other) { seen.push_back("out " + other.game_object().name()); };
+  f.step();
+  for (float x = 0; x <= 10; x += 1) {
+    ship.set_position({x, 0, 0});
+    f.step();
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"in Ship", "out Ship"}));
+  // Back in, then switched off inside: no end is reported for a collider taken out.
+  seen.clear();
+  ship.set_position({0, 0, 0});
+  f.step();
+  ship.set_active(false);
+  f.step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"in Ship"}));
+}
+
 }  // namespace

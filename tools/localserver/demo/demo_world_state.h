@@ -61,6 +61,22 @@ struct World : std::enable_shared_from_this<World> {
   // Adds an offer to the black market (the economy part sets it): item kind 0 to 11, stock and
   // unit price above 0, currency 1 gold or 2 pearls; false for anything else.
   std::function<bool(int32_t kind, int32_t stock, int32_t price, int32_t currency)> add_black_market_offer;
+  // What the fleets part lets the other parts read and spend of a fleet (the islands part pays
+  // towers from the treasury): a player's fleet and role, a fleet by tag, and its treasury, whose
+  // change push_treasury sends to every member online. Unset until the fleets part installs.
+  struct FleetOf {
+    int32_t id = 0;
+    int32_t role = -1;
+    std::string tag;
+  };
+  struct FleetAccess {
+    std::function<std::optional<FleetOf>(int32_t oyuncuId)> of;  // nullopt: in no fleet
+    std::function<std::optional<int32_t>(std::string_view tag)> id_of_tag;
+    std::function<int32_t*(int32_t fleet, bool pearls)> treasury;  // its gold or pearls; nullptr: no fleet
+    std::function<void(World&, LocalServer&, int32_t fleet)> push_treasury;
+  } fleets;
+  // The owner tags of the ten fleet islands for the login reply (the islands part); unset: none.
+  std::function<std::vector<std::string>()> island_owners;
 
   // ---- scenario files (scenario.h) ----
   using ScenarioAction = std::function<bool(World&, LocalServer&, std::span<const std::string> words, std::string& error)>;
@@ -134,5 +150,6 @@ void install_quests(World& w, LocalServer& s);     // quest_rules.cpp
 void install_events(World& w, LocalServer& s);     // event_rules.cpp
 void install_event_scores(World& w, LocalServer& s);  // event_score_rules.cpp
 void install_shortcuts(World& w, LocalServer& s);  // shortcut_rules.cpp
+void install_islands(World& w, LocalServer& s);    // island_rules.cpp
 
 }  // namespace localserver::demo

@@ -120,6 +120,28 @@ class FleetRules {
     w.after_login.push_back([self](World& w, LocalServer& s, const Request& r, Account& a) {
       self->push_membership(w, s, r.connection, a.oyuncuId);
     });
+    w.fleets.of = [self](int32_t player) -> std::optional<World::FleetOf> {
+      const Membership m = self->s_.of(player);
+      const Fleet* f = self->s_.fleet(m.fleet);
+      if (!f) return std::nullopt;
+      return World::FleetOf{f->id, m.role, f->tag};
+    };
+    w.fleets.id_of_tag = [self](std::string_view tag) -> std::optional<int32_t> {
+      const Fleet* f = self->s_.by_tag(std::string(tag));
+      return f ? std::optional<int32_t>(f->id) : std::nullopt;
+    };
+    w.fleets.treasury = [self](int32_t fleet, bool pearls) -> int32_t* {
+      Fleet* f = self->s_.fleet(fleet);
+      return !f ? nullptr : pearls ? &f->pearls : &f->gold;
+    };
+    w.fleets.push_treasury = [self](World& w, LocalServer& s, int32_t fleet) {
+      const Fleet* f = self->s_.fleet(fleet);
+      if (!f) return;
+      self->each_online(w, fleet, [&](ConnectionId c, int32_t) {
+        w.push(s, c, "TargetSetFiloAltin", {f->gold});
+        w.push(s, c, "TargetSetFiloInci", {f->pearls});
+      });
+    };
   }
 
  private:

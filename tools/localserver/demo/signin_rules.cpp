@@ -149,7 +149,10 @@ void finish_login(SigninState& state, World& w, LocalServer& s, const Request& r
   // The other parts of the world push their values.
   for (const World::AfterLogin& after : w.after_login) after(w, s, r, *a);
   std::vector<net::NetString> owners(kFleetIslands, net::NetString(std::string()));
-  owners[0] = "DEMO";
+  if (w.island_owners) {
+    const std::vector<std::string> held = w.island_owners();
+    for (size_t i = 0; i < owners.size() && i < held.size(); ++i) owners[i] = held[i];
+  }
   w.reply(s, r, "GirisYapildiVeriDonusu",
         {true, a->konum, a->harita, NetValue(net::NetArray<net::NetString>(std::move(owners))), false, false});
   w.reply(s, r, "TargetSetOyuncuId", {a->oyuncuId});
