@@ -17,7 +17,7 @@
 //   boss sends its damage ranking (SiralamaGuncelle) after each hit and at its death the ranking
 //   rewards (SiralamaOdulleriDagitildiBildirimi) and TargetOdulDonusuBaron to every damager.
 // - SandikToplamaIstegiGonder(chest, ship): the first request whose sender's own ship (never the
-//   ship argument) lies within 2 units of the chest gets it: a seeded reward (100 to 500 gold,
+//   ship argument) lies within 3 units of the chest gets it: a seeded reward (100 to 500 gold,
 //   code 0, or 1 to 5 pearls, code 14), pushed, then TargetSandikDonus; the chest leaves at once
 //   and a new one comes 20 s later at the next of the chest places.
 // - Assistant captain: YardimciKaptaniBaslatDurdur starts it (with minutes left today) or stops
@@ -27,9 +27,9 @@
 //   interval. Each account has 120 minutes a day (TargetSetOyuncuYardimciKaptanDurumu, at sign-in
 //   and on YardimciKaptanGunlukYenileme); `entities.captain_day_seconds=N` starts a new day every N
 //   seconds with the broadcast YardimciKaptanGunlukGuncelleme.
-// - `entities.near_me=1` puts a system ship 5 units east and a chest 8 units west of each ship that
-//   signs in (for the end-to-end tests); `entities.load=N` (0 to 500) puts N more system ships on
-//   map 3 for measuring.
+// - `entities.near_me=1` puts, instead of map 3's entities, a system ship of 200 health that never
+//   fires 5 units east and a chest 7 units west of each ship that signs in (for the end-to-end
+//   tests); `entities.load=N` (0 to 500) puts N more system ships on map 3 for measuring.
 
 #include <algorithm>
 #include <deque>
@@ -68,7 +68,7 @@ namespace net = platform::net;
 
 constexpr Vec2 kMap3{104.4f, 276.4f};
 constexpr float kWander = 8;
-constexpr float kChestReach = 2;
+constexpr float kChestReach = 3;
 constexpr int32_t kCaptainMinutes = 120;
 constexpr int kMaxLoad = 500;
 
@@ -82,8 +82,15 @@ struct Npc {
   platform::Handle<GameObject> object;
   double next_move = 0, next_shot = 0;
   std::map<ConnectionId, int32_t> damage;  // the boss's ranking, by connection
-  std::vector<std::pair<std::string, int32_t>> boss_damage;
 };
+
+Npc npc(Kind kind, Vec2 home, int32_t health) {
+  Npc n{};
+  n.kind = kind;
+  n.home = home;
+  n.health = health;
+  return n;
+}
 
 struct Captain {
   bool running = false;
@@ -172,7 +179,6 @@ GameObject* spawn_npc(EntityRules& r, Npc& n) {
   if (n.kind != Kind::Chest) set_health(*o, n.health);
   n.object = o;
   n.damage.clear();
-  n.boss_damage.clear();
   if (n.kind == Kind::Boss) r.world->broadcast(*r.server, "EtkinlikBaronuBildirimi", {int32_t{3}});
   return o;
 }
@@ -396,7 +402,19 @@ void on_chest(World& w, LocalServer& s, const Request& q, EntityRules& r) {
   r.invoke(20, [&r, slot] { spawn_npc(r, *slot); });
 }
 
-void add_npc(EntityRules& r, Kind kind, Vec2 at, int32_t health) { r.npcs.push_back(Npc{kind, at, health}); }
+void add_npc(EntityRules& r, Kind kind, Vec2 at, int32_t health) { r.npcs.push_back(npc(kind, at, health)); }
+
+// Map 3's entities round its centre.
+void add_population(EntityRules& r) {
+  add_npc(r, Kind::SystemShip, {kMap3.x + 6, kMap3.y + 3}, 1500);
+  add_npc(r, Kind::SystemShip, {kMap3.x - 9, kMap3.y - 6}, 1500);
+  add_npc(r, Kind::Creature, {kMap3.x - 7, kMap3.y + 4}, 900);
+  add_npc(r, Kind::Tentacle, {kMap3.x + 12, kMap3.y - 8}, 2500);
+  r.chest_places = {{kMap3.x - 4, kMap3.y - 3}, {kMap3.x + 3, kMap3.y - 5}, {kMap3.x + 10, kMap3.y + 6},
+                    {kMap3.x - 12, kMap3.y + 9}, {kMap3.x + 1, kMap3.y + 10}};
+  for (size_t i = 0; i < 3; ++i) add_npc(r, Kind::Chest, r.chest_places[i], 0);
+  r.next_chest_place = 3;
+}
 
 }  // namespace
 
@@ -448,14 +466,9 @@ void install_entities(World& w, LocalServer& s) {
   EntityRules& r = w.game_manager_object->add_component<EntityRules>();
   r.server = &s;
   r.world = &w;
-  add_npc(r, Kind::SystemShip, {kMap3.x + 6, kMap3.y + 3}, 1500);
-  add_npc(r, Kind::SystemShip, {kMap3.x - 9, kMap3.y - 6}, 1500);
-  add_npc(r, Kind::Creature, {kMap3.x - 7, kMap3.y + 4}, 900);
-  add_npc(r, Kind::Tentacle, {kMap3.x + 12, kMap3.y - 8}, 2500);
-  r.chest_places = {{kMap3.x - 4, kMap3.y - 3}, {kMap3.x + 3, kMap3.y - 5}, {kMap3.x + 10, kMap3.y + 6},
-                    {kMap3.x - 12, kMap3.y + 9}, {kMap3.x + 1, kMap3.y + 10}};
-  for (size_t i = 0; i < 3; ++i) add_npc(r, Kind::Chest, r.chest_places[i], 0);
-  r.next_chest_place = 3;
+  const bool near_me = w.option("entities.near_me") == "1";
+  if (!near_me) add_population(r);
+
   if (w.option("entities.boss") == "1") add_npc(r, Kind::Boss, {kMap3.x + 20, kMap3.y + 15}, 60000);
   if (const auto v = w.option("entities.load")) {
     const auto n = platform::parse_int32(*v, false);
@@ -469,7 +482,6 @@ void install_entities(World& w, LocalServer& s) {
     if (n && *n > 0) r.captain_day = static_cast<float>(*n), r.next_day = *n;
     else platform::console::error("demo: entities.captain_day_seconds takes a whole number above 0");
   }
-  const bool near_me = w.option("entities.near_me") == "1";
 
   // The server spawns once it runs: the first frame puts everything to sea.
   auto started = std::make_shared<bool>(false);
@@ -488,10 +500,10 @@ void install_entities(World& w, LocalServer& s) {
     Player* p = w.player_of(s, q.connection);
     if (!p) return;
     const Vec2 at = a.konum;
-    r->npcs.push_back(Npc{Kind::SystemShip, {at.x + 5, at.y}, 1500});
+    r->npcs.push_back(npc(Kind::SystemShip, {at.x + 5, at.y}, 200));
     r->npcs.back().next_shot = 1e9;  // it never fires: the test watches my shots
     spawn_npc(*r, r->npcs.back());
-    r->npcs.push_back(Npc{Kind::Chest, {at.x - 8, at.y}, 0});
+    r->npcs.push_back(npc(Kind::Chest, {at.x - 7, at.y}, 0));
     spawn_npc(*r, r->npcs.back());
   });
   w.handle(s, "SandikToplamaIstegiGonder", [&r](World& w, LocalServer& s, const Request& q) { on_chest(w, s, q, r); });
