@@ -297,7 +297,6 @@ void lifecycle(const E& e) {
       return;
     case model::EntityStep::Disabled:
     case model::EntityStep::Destroyed: w.remove(c); return;
-    case model::EntityStep::Frame: return;
   }
 }
 

@@ -14,7 +14,7 @@
 // and its .cpp expands model/entities/entity_calls.inc (replicated table, senders, receivers,
 // template description). The bodies of the calls and handlers are the sea world's
 // (model/hooks.h), and so is the presentation: each class raises on::<class>::lifecycle with the
-// step of its life (start, each frame, enable, disable, destroy), whose one body the sea world
+// step of its life (start, enable, disable, destroy), whose one body the sea world
 // installs.
 
 #include <cstdint>
@@ -36,7 +36,7 @@
 
 namespace model {
 // The step of a world entity's life that on::<class>::lifecycle reports.
-enum class EntityStep { Started, Frame, Enabled, Disabled, Destroyed };
+enum class EntityStep { Started, Enabled, Disabled, Destroyed };
 }  // namespace model
 
 #define MODEL_ENTITY_STRINGIFY_(x) #x

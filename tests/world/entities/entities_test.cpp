@@ -485,7 +485,9 @@ TEST(AssistantCaptain, ChoosesTheNearestOfTheToggledKindsTiesKeepTheEarlierKind)
     GameObject* t = g.gm().hedefgemi.get();
     EXPECT_EQ(t ? t->tag() : std::string(), r.chosen);
     EXPECT_EQ(g.session.count("CmdYardimciKaptaninHedefGemisiniBelirle"), *r.chosen ? 1 : 0);
-    if (t && t->tag() != "Sandik") EXPECT_TRUE(g.active(*t, "OyuncuCanvas/Cember"));
+    if (t && t->tag() != "Sandik") {
+      EXPECT_TRUE(g.active(*t, "OyuncuCanvas/Cember"));
+    }
   }
 }
 
