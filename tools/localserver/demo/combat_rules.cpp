@@ -12,7 +12,8 @@
 //   The volley goes to every client (RpcGulleYarat), the shooter gets TargetGulleHasarver.
 // - ZipkinYarat: silver and gold harpoons need a stock (else oyuncucephanesibittiZipkin); a
 //   harpoon at a sea creature within the harpoon range hits it for 60, any other hits nothing.
-// - GulleYarat at a world entity (entity_rules.cpp): a plain volley within range and interval.
+// - GulleYarat at a world entity other than a sea creature (entity_rules.cpp): a plain volley
+//   within range and interval.
 // - RoketYarat: a rocket from the stock, within the rocket range and interval, 150 damage.
 // - A ship at 0 is sunk: its player gets OyuncuIsinla (where it sank, the killer's name), the
 //   killer OldurenKisiyeOdulVer with 10 war points (kept under "savas"."puan", pushed); a bot
@@ -196,7 +197,7 @@ constexpr const char* kBallPushes[] = {nullptr, "TargetSetOyuncuAlevGullesi", "T
 
 // A plain volley at a world entity (entity_rules.cpp): the same range and interval as at a ship.
 void on_entity_cannon(World& w, LocalServer& s, const Request& r, Combat& c, Player& me, platform::GameObject& target) {
-  if (me.Can <= 0 || !is_live_entity(target)) return;
+  if (me.Can <= 0 || !is_live_entity(target) || target.tag() == "DenizYaratigi") return;  // harpoons hunt creatures
   auto last = c.last_shot.find(r.connection);
   if (last != c.last_shot.end() && now(s) - last->second < me.saldirihizi) return;
   const Vec3 p = me.game_object().position(), q = target.position();

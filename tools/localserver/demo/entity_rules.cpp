@@ -5,7 +5,7 @@
 //
 // - At start, on map 3 round its centre: two system ships "Korsan" (1,500 health) that wander on
 //   the path finder within 8 units of their place and fire a volley (30 damage) every 6 s at the
-//   nearest signed-in ship within 3.8 units; a sea creature (900) and a tentacle (2,500; a single
+//   nearest signed-in ship within 3.8 units; a sea creature (300) and a tentacle (2,500; a single
 //   ball of 40 every 4 s within 19 units); three chests. `entities.boss=1` adds the boss (60,000)
 //   and broadcasts its sighting (EtkinlikBaronuBildirimi 3).
 // - A player's volley (combat's GulleYarat) or harpoon (ZipkinYarat, creatures only, 60) at a
@@ -130,11 +130,13 @@ constexpr const char* template_of(Kind k) {
   return "";
 }
 
-// The server's templates: the same networked components in the same order as the client's.
+// The server's templates: the same networked components in the same order as the client's, and
+// the kinds' tags.
 template <class T, bool Sails = false>
-void add_template(platform::Scene& scene, Kind k) {
+void add_template(platform::Scene& scene, Kind k, const char* tag) {
   if (scene.find_template(template_of(k))) return;
   GameObject& t = scene.create_template(template_of(k));
+  t.set_tag(tag);
   t.add_component<net::NetworkIdentity>();
   t.add_component<T>();
   t.add_component<net::NetworkTransform>();
@@ -142,12 +144,12 @@ void add_template(platform::Scene& scene, Kind k) {
 }
 
 void add_templates(platform::Scene& scene) {
-  add_template<SistemGemisiKontrol, true>(scene, Kind::SystemShip);
-  add_template<BaronKontrol, true>(scene, Kind::Boss);
-  add_template<SistemYaratikKontrol>(scene, Kind::Creature);
-  add_template<TentakelKontrol>(scene, Kind::Tentacle);
-  add_template<KuleKontrol>(scene, Kind::Tower);
-  add_template<SandikKontrol>(scene, Kind::Chest);
+  add_template<SistemGemisiKontrol, true>(scene, Kind::SystemShip, "SistemGemisi");
+  add_template<BaronKontrol, true>(scene, Kind::Boss, "Baron");
+  add_template<SistemYaratikKontrol>(scene, Kind::Creature, "DenizYaratigi");
+  add_template<TentakelKontrol>(scene, Kind::Tentacle, "Tentakel");
+  add_template<KuleKontrol>(scene, Kind::Tower, "Tower");
+  add_template<SandikKontrol>(scene, Kind::Chest, "Sandik");
 }
 
 EntityRules* rules_of(World& w) {
@@ -408,7 +410,7 @@ void add_npc(EntityRules& r, Kind kind, Vec2 at, int32_t health) { r.npcs.push_b
 void add_population(EntityRules& r) {
   add_npc(r, Kind::SystemShip, {kMap3.x + 6, kMap3.y + 3}, 1500);
   add_npc(r, Kind::SystemShip, {kMap3.x - 9, kMap3.y - 6}, 1500);
-  add_npc(r, Kind::Creature, {kMap3.x - 7, kMap3.y + 4}, 900);
+  add_npc(r, Kind::Creature, {kMap3.x - 7, kMap3.y + 4}, 300);
   add_npc(r, Kind::Tentacle, {kMap3.x + 12, kMap3.y - 8}, 2500);
   r.chest_places = {{kMap3.x - 4, kMap3.y - 3}, {kMap3.x + 3, kMap3.y - 5}, {kMap3.x + 10, kMap3.y + 6},
                     {kMap3.x - 12, kMap3.y + 9}, {kMap3.x + 1, kMap3.y + 10}};
