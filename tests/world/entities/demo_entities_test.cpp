@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "model/entities/sea_creature.h"
@@ -67,7 +68,10 @@ TEST(DemoEntities, ASeaCreatureIsFlaggedDeadASecondAfterItsLastHarpoonAndGoneThr
   Player& me = w.client->me();
   const platform::Vec3 at = creature->position();
   me.Sunucugemigezdir({at.x + 2, at.y, at.z});
-  w.run_for(4);
+  ASSERT_TRUE(w.run_until([&] {
+    const platform::Vec3 p = me.game_object().position();
+    return std::hypot(p.x - at.x - 2, p.y - at.y) < 0.5f;
+  }, 40));
   w.client->gm().hedefgemi = creature.get();
   test_support::call_handler(w.client->gm(), "Saldir");
   ASSERT_TRUE(w.run_until([&] { return c.Can <= 0; }, 60)) << c.Can;

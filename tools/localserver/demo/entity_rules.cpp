@@ -3,7 +3,7 @@
 // islands part, the assistant captain and a load mode. The server decides every hit and pickup
 // from its own copies; the client is trusted with nothing.
 //
-// - At start, on map 3 round its centre: two system ships "Korsan" (1,500 health) that wander on
+// - At start, on map 3 round a point 48 units east of its centre (where the accounts start): two system ships "Korsan" (1,500 health) that wander on
 //   the path finder within 8 units of their place and fire a volley (30 damage) every 6 s at the
 //   nearest signed-in ship within 3.8 units; a sea creature (300) and a tentacle (2,500; a single
 //   ball of 40 every 4 s within 19 units); three chests. `entities.boss=1` adds the boss (60,000)
@@ -67,6 +67,9 @@ using platform::Vec3;
 namespace net = platform::net;
 
 constexpr Vec2 kMap3{104.4f, 276.4f};
+// Where map 3's entities live: 48 units east of its centre, where the accounts start, so that a
+// ship signing in there is out of their reach and they are out of its view until it sails east.
+constexpr Vec2 kGrounds{kMap3.x + 48, kMap3.y};
 constexpr float kWander = 8;
 constexpr float kChestReach = 3;
 constexpr int32_t kCaptainMinutes = 120;
@@ -408,12 +411,12 @@ void add_npc(EntityRules& r, Kind kind, Vec2 at, int32_t health) { r.npcs.push_b
 
 // Map 3's entities round its centre.
 void add_population(EntityRules& r) {
-  add_npc(r, Kind::SystemShip, {kMap3.x + 6, kMap3.y + 3}, 1500);
-  add_npc(r, Kind::SystemShip, {kMap3.x - 9, kMap3.y - 6}, 1500);
-  add_npc(r, Kind::Creature, {kMap3.x - 7, kMap3.y + 4}, 300);
-  add_npc(r, Kind::Tentacle, {kMap3.x + 12, kMap3.y - 8}, 2500);
-  r.chest_places = {{kMap3.x - 4, kMap3.y - 3}, {kMap3.x + 3, kMap3.y - 5}, {kMap3.x + 10, kMap3.y + 6},
-                    {kMap3.x - 12, kMap3.y + 9}, {kMap3.x + 1, kMap3.y + 10}};
+  add_npc(r, Kind::SystemShip, {kGrounds.x + 6, kGrounds.y + 3}, 1500);
+  add_npc(r, Kind::SystemShip, {kGrounds.x - 9, kGrounds.y - 6}, 1500);
+  add_npc(r, Kind::Creature, {kGrounds.x - 7, kGrounds.y + 4}, 300);
+  add_npc(r, Kind::Tentacle, {kGrounds.x + 12, kGrounds.y - 8}, 2500);
+  r.chest_places = {{kGrounds.x - 4, kGrounds.y - 3}, {kGrounds.x + 3, kGrounds.y - 5}, {kGrounds.x + 10, kGrounds.y + 6},
+                    {kGrounds.x - 12, kGrounds.y + 9}, {kGrounds.x + 1, kGrounds.y + 10}};
   for (size_t i = 0; i < 3; ++i) add_npc(r, Kind::Chest, r.chest_places[i], 0);
   r.next_chest_place = 3;
 }
@@ -471,12 +474,12 @@ void install_entities(World& w, LocalServer& s) {
   const bool near_me = w.option("entities.near_me") == "1";
   if (!near_me) add_population(r);
 
-  if (w.option("entities.boss") == "1") add_npc(r, Kind::Boss, {kMap3.x + 20, kMap3.y + 15}, 60000);
+  if (w.option("entities.boss") == "1") add_npc(r, Kind::Boss, {kGrounds.x + 20, kGrounds.y + 15}, 60000);
   if (const auto v = w.option("entities.load")) {
     const auto n = platform::parse_int32(*v, false);
     if (n && *n <= kMaxLoad)
       for (int32_t i = 0; i < *n; ++i)
-        add_npc(r, Kind::SystemShip, {kMap3.x - 30 + static_cast<float>(i % 25) * 2.5f, kMap3.y - 30 + static_cast<float>(i / 25) * 2.5f}, 1500);
+        add_npc(r, Kind::SystemShip, {kGrounds.x - 30 + static_cast<float>(i % 25) * 2.5f, kGrounds.y - 30 + static_cast<float>(i / 25) * 2.5f}, 1500);
     else platform::console::error("demo: entities.load takes 0 to 500");
   }
   if (const auto v = w.option("entities.captain_day_seconds")) {
