@@ -152,6 +152,7 @@ void world::install(model::Installer& in) {
   // World entities: their presentation and volleys, the reward lines, the boss's ranking and
   // sighting feed, the sparkle chests and the assistant captain.
   in.component<WorldEntities>("WorldEntities");
+  in.component<KuleMenzilKontrol>("KuleMenzilKontrol");
   in.body<on::BaronKontrol::lifecycle>(entity_lifecycle);
   in.body<on::EtkinlikSistemGemisiKontrol::lifecycle>(entity_lifecycle);
   in.body<on::SistemGemisiKontrol::lifecycle>(entity_lifecycle);

@@ -392,6 +392,10 @@ void WorldEntities::describe(platform::Fields& f) {
 
 void WorldEntities::update() { step(scene().time().delta_time); }
 
+void KuleMenzilKontrol::start() {
+  if (auto* c = game_object().get_component<platform::Collider2D>()) scene().destroy(*c);
+}
+
 EntityFrame entity_frame(int32_t yon_id) {
   switch (yon_id) {
     case 1: return {1, false};

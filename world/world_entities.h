@@ -95,6 +95,13 @@ class WorldEntities final : public platform::ComponentOf<WorldEntities> {
       kinds_;
 };
 
+// On a tower's range object ("KuleMenzil"): the client has no use for its collider, which it
+// removes when it starts, so that the range never catches a press or a contact.
+class KuleMenzilKontrol final : public platform::ComponentOf<KuleMenzilKontrol> {
+ protected:
+  void start() override;
+};
+
 // The body frame of a ship for its heading quadrant: 1 frame 1; 2 frame 1 mirrored; 3 and 4
 // frame 0 mirrored; anything else frame 0.
 struct EntityFrame {

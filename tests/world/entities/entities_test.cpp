@@ -305,6 +305,7 @@ TEST(IslandTower, HangsUnderItsPlaceOrStaysWhereItWasSpawned) {
   KuleKontrol& k = g.tower(7, 3);
   EXPECT_EQ(k.game_object().parent(), g.island->find("Kule3"));
   EXPECT_EQ(k.game_object().local_position(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(k.game_object().find("KuleMenzil")->get_component<platform::Collider2D>(), nullptr);  // stripped
   for (auto [map, place] : {std::pair{15, 1}, {4, 1}, {6, 9}, {-2147483647 - 1, 1}}) {
     KuleKontrol& lost = g.tower(map, place);
     EXPECT_EQ(lost.game_object().parent(), nullptr) << map << " " << place;
