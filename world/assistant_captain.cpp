@@ -83,7 +83,8 @@ void frame_assistant_target(const on::Player::frame_assistant_target& e) {
   if (!gm || !me.YardimciKaptanAktifmi || me.yardimciKaptanNeYapiyor != kRoaming || gm->hedefgemi.get()) return;
   const CaptainChoice choice{on(gm->YardimciKaptanSistemGemilerineSaldir), on(gm->YardimciKaptanTentakellereSaldir),
                              on(gm->YardimciKaptanDenizYaratiklarinaSaldir), on(gm->YardimciKaptanPiriltiTopla)};
-  GameObject* best = captain_choice(WorldEntities::of(me.scene()), me.game_object().position(), choice);
+  const WorldEntities* registries = WorldEntities::find(me.scene());
+  GameObject* best = registries ? captain_choice(*registries, me.game_object().position(), choice) : nullptr;
   if (!best) return;
   gm->hedefgemi = best;
   if (best->tag() != "Sandik")

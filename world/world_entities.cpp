@@ -286,17 +286,19 @@ template <class T, class E>
 void lifecycle(const E& e) {
   T& c = e.self;
   if (!c.is_client()) return;
-  WorldEntities& w = WorldEntities::of(c.scene());
   switch (e.step) {
     case model::EntityStep::Started:
       start(c);
-      w.add(c);
+      WorldEntities::of(c.scene()).add(c);
       return;
     case model::EntityStep::Enabled:
-      if (has_started(c)) w.add(c);
+      if (has_started(c)) WorldEntities::of(c.scene()).add(c);
       return;
     case model::EntityStep::Disabled:
-    case model::EntityStep::Destroyed: w.remove(c); return;
+    case model::EntityStep::Destroyed:
+      // Leaving: never makes the registries (the scene may be going away).
+      if (WorldEntities* w = WorldEntities::find(c.scene())) w->remove(c);
+      return;
   }
 }
 
@@ -342,10 +344,15 @@ void rebuild_tower_plate(KuleKontrol& k) {
 
 // ---- the registries ----
 
+WorldEntities* WorldEntities::find(const platform::Scene& scene) {
+  for (size_t i = 0; i < scene.root_count(); ++i)
+    if (GameObject* root = scene.root(i); root && !root->destroyed())
+      if (auto* w = root->get_component<WorldEntities>()) return w;
+  return nullptr;
+}
+
 WorldEntities& WorldEntities::of(platform::Scene& scene) {
-  for (GameObject* root : scene.roots())
-    if (root && !root->destroyed())
-      if (auto* w = root->get_component<WorldEntities>()) return *w;
+  if (WorldEntities* w = find(scene)) return *w;
   return scene.create_object("WorldEntities").add_component<WorldEntities>();
 }
 

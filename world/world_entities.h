@@ -58,8 +58,10 @@ struct EntityEntry {
 
 class WorldEntities final : public platform::ComponentOf<WorldEntities> {
  public:
-  // The scene's registries, made on a root object of their own when the scene has none.
+  // The scene's registries, made on a root object of their own when the scene has none; find
+  // only looks (nullptr when none).
   static WorldEntities& of(platform::Scene& scene);
+  static WorldEntities* find(const platform::Scene& scene);
 
   template <class T>
   const std::vector<EntityEntry<T>>& all() const {

@@ -3,7 +3,7 @@
 // islands part, the assistant captain and a load mode. The server decides every hit and pickup
 // from its own copies; the client is trusted with nothing.
 //
-// - At start, on map 3 round a point 48 units east of its centre (where the accounts start): two system ships "Korsan" (1,500 health) that wander on
+// - From the first sign-in on, on map 3 round a point 48 units east of its centre (where the accounts start): two system ships "Korsan" (1,500 health) that wander on
 //   the path finder within 8 units of their place and fire a volley (30 damage) every 6 s at the
 //   nearest signed-in ship within 3.8 units; a sea creature (300) and a tentacle (2,500; a single
 //   ball of 40 every 4 s within 19 units); three chests. `entities.boss=1` adds the boss (60,000)
@@ -114,6 +114,7 @@ class EntityRules final : public platform::ComponentOf<EntityRules> {
   float captain_day = 0;
   double next_day = 0;
   uint32_t seed = 161616;
+  bool at_sea = false;  // the entities were put to sea (at the first sign-in)
 
   float random() {
     seed = seed * 1664525u + 1013904223u;
@@ -488,18 +489,15 @@ void install_entities(World& w, LocalServer& s) {
     else platform::console::error("demo: entities.captain_day_seconds takes a whole number above 0");
   }
 
-  // The server spawns once it runs: the first frame puts everything to sea.
-  auto started = std::make_shared<bool>(false);
-  s.loop().add_stage(platform::Stage::Update, [&w, &s, &r, started] {
-    if (!*started) {
-      *started = true;
-      for (Npc& n : r.npcs) spawn_npc(r, n);
-    }
-    step(w, s, r);
-  });
+  s.loop().add_stage(platform::Stage::Update, [&w, &s, &r] { step(w, s, r); });
+  // The first sign-in puts everything to sea (a client that never signs in sees none of it).
   w.after_login.push_back([near_me](World& w, LocalServer& s, const Request& q, Account& a) {
     EntityRules* r = rules_of(w);
     if (!r) return;
+    if (!r->at_sea) {
+      r->at_sea = true;
+      for (Npc& n : r->npcs) spawn_npc(*r, n);
+    }
     w.reply(s, q, "TargetSetOyuncuYardimciKaptanDurumu", {int32_t{1}, minutes_of(*r, a)});
     if (!near_me) return;
     Player* p = w.player_of(s, q.connection);
