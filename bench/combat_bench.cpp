@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/game_composition.h"
+#include "bench/bench_support.h"
 #include "model/entities/system_ship.h"
 #include "model/player.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/wall_clock.h"
-#include "platform/net/net_context.h"
 #include "platform/net/network_identity.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -35,24 +35,8 @@ using Clock = std::chrono::steady_clock;
 using platform::GameObject;
 using platform::Vec3;
 
-class Watching final : public platform::net::NetContext {
- public:
-  bool is_server() const override { return false; }
-  bool is_client() const override { return true; }
-  bool is_client_ready() const override { return true; }
-  bool is_connected() const override { return true; }
-  void send(platform::net::CallKind, platform::net::NetworkBehaviour&, uint32_t, std::span<const uint8_t>,
-            std::optional<platform::net::ConnectionId>) override {}
-  platform::GameObject* find_object(uint32_t) override { return nullptr; }
-};
-
-struct Lcg {
-  uint32_t state;
-  float next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
+using bench::Lcg;
+using bench::Watching;
 
 void run(int ships, int entities, size_t projectiles, size_t texts) {
   constexpr int kWarmFrames = 240, kMeasuredFrames = 300;

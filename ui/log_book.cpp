@@ -15,14 +15,6 @@
 
 namespace {
 
-// The log book's date text: the local date and time to the second, "dd.MM.yyyy HH:mm:ss".
-std::string date_time_text(const platform::CivilTime& t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour,
-                t.minute, t.second);
-  return buf;
-}
-
 // The mini log's time stamp: "HH:mm", 24-hour.
 std::string hour_minute_text(const platform::CivilTime& t) {
   char buf[8];
@@ -35,6 +27,15 @@ platform::Label* label_of(platform::GameObject* obj) {
 }
 
 }  // namespace
+
+// The log book's date text: the local date and time to the second, "dd.MM.yyyy HH:mm:ss".
+std::string log_book::date_time_text(const platform::CivilTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour,
+                t.minute, t.second);
+  return buf;
+}
+
 
 // ---- GameManager: the log book and the reward ticker ----------------------------------------
 

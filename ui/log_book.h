@@ -16,6 +16,7 @@
 #include "platform/scene/handle.h"
 
 namespace platform {
+struct CivilTime;
 class CanvasGroup;
 class Fields;
 class Label;
@@ -31,6 +32,9 @@ inline constexpr size_t kMiniLogLines = 50;
 inline constexpr float kMiniLogVisibleSeconds = 20;
 // Each ticker line shows this long.
 inline constexpr float kTickerSeconds = 10;
+
+// The log book's date text of a local time, "dd.MM.yyyy HH:mm:ss" (also the boss sighting feed's).
+std::string date_time_text(const platform::CivilTime& t);
 
 // The body of GameManager::AddItemsSeyirDefteri.
 void AddItemsSeyirDefteri(const on::GameManager::AddItemsSeyirDefteri& e);

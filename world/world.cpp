@@ -21,6 +21,7 @@
 #include "world/shortcut_bar_input.h"
 #include "world/shortcut_handle.h"
 #include "world/transition_countdown.h"
+#include "world/world_entities.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void describe_game_manager(const model::Describe<GameManager>& d) {
   d.f.handler("WindowsZipkinnonACtive", &world::WindowsZipkinnonACtive);
   // The auto-rocket drop-down.
   d.f.handler("OtoRoketDurumuDegistir", &world::OtoRoketDurumuDegistir);
+  d.f.handler("YardimciKaptanBaslatDurdurButtonKodu", &world::YardimciKaptanBaslatDurdurButtonKodu);
 }
 
 void describe_menu_manager(const model::Describe<MenuManager>& d) {
@@ -102,7 +104,7 @@ void world::install(model::Installer& in) {
   in.body(RoketYaratildiktanSonrakiOlaylar);
   in.body(oyuncucephanesibittiZipkin);
   in.body(SavasYasakliBolgeUyarisi);
-  in.body(RpcGulleYarat);
+  in.body<on::Player::RpcGulleYarat>(RpcGulleYarat);
   in.body(RpcZipkinYarat);
   in.body(RpcRoketYarat);
   in.body(SoldakiSaldiriBilgiMenusu);
@@ -146,4 +148,50 @@ void world::install(model::Installer& in) {
   in.sends<&Player::SunucuOyuncuyuYenidenDogur>();
   in.sends<&Player::RoketYarat>();
   in.sends<&Player::OtoRoketDurumuDegistir>();
+
+  // World entities: their presentation and volleys, the reward lines, the boss's ranking and
+  // sighting feed, the sparkle chests and the assistant captain.
+  in.component<WorldEntities>("WorldEntities");
+  in.component<KuleMenzilKontrol>("KuleMenzilKontrol");
+  in.body<on::BaronKontrol::lifecycle>(entity_lifecycle);
+  in.body<on::EtkinlikSistemGemisiKontrol::lifecycle>(entity_lifecycle);
+  in.body<on::SistemGemisiKontrol::lifecycle>(entity_lifecycle);
+  in.body<on::SistemYaratikKontrol::lifecycle>(entity_lifecycle);
+  in.body<on::TentakelKontrol::lifecycle>(entity_lifecycle);
+  in.body<on::KuleKontrol::lifecycle>(entity_lifecycle);
+  in.body<on::SandikKontrol::lifecycle>(entity_lifecycle);
+  in.body<on::BaronKontrol::SyncGemiyiHareketEttir>(SyncGemiyiHareketEttir);
+  in.body<on::EtkinlikSistemGemisiKontrol::SyncGemiyiHareketEttir>(SyncGemiyiHareketEttir);
+  in.body<on::SistemGemisiKontrol::SyncGemiyiHareketEttir>(SyncGemiyiHareketEttir);
+  in.body<on::BaronKontrol::RpcGulleYarat>(RpcGulleYarat);
+  in.body<on::EtkinlikSistemGemisiKontrol::RpcGulleYarat>(RpcGulleYarat);
+  in.body<on::SistemGemisiKontrol::RpcGulleYarat>(RpcGulleYarat);
+  in.body<on::TentakelKontrol::RpcGulleYarat>(RpcGulleYarat);
+  in.body<on::KuleKontrol::RpcGulleYarat>(RpcGulleYarat);
+  in.subscribe(on_tower_name);
+  in.subscribe(on_tower_fleet);
+  in.body(TargetOdulDonusuAltinVeExp);
+  in.body(TargetIsikTilsimiNpcOldur);
+  in.body<on::SistemYaratikKontrol::TargetOdulDonusu>(TargetOdulDonusu);
+  in.body<on::TentakelKontrol::TargetOdulDonusu>(TargetOdulDonusu);
+  in.body(TargetSandikDonus);
+  in.body(TargetOdulDonusuBaron);
+  in.body(TargetIsikHaritasiOdulDonusuAdmiral);
+  in.body(TargetPoseidonHaritasiOdulDonus);
+  in.body(TargetDunyaPatronuOdulDonus);
+  in.body(TargetIsikTilsimiSayacGuncelle);
+  in.body(TargetSonVurusEkOdulu);
+  in.body(TargetSonVurusEtkinlikTasarimi);
+  in.body(TargetSonVurus30KAltinKazandin);
+  in.body(SiralamaGuncelle);
+  in.body(SiralamaOdulleriDagitildiBildirimi);
+  in.body(EtkinlikBaronuBildirimi);
+  in.body(frame_assistant_target);
+  in.body(TargetYardimciKaptaniBaslat);
+  in.body(TargetSetOyuncuYardimciKaptanDurumu);
+  in.body(SyncYardimciKaptanKafasiGoster);
+  in.body(YardimciKaptanGunlukGuncelleme);
+  in.sends<&Player::SandikToplamaIstegiGonder>();
+  in.sends<&Player::YardimciKaptaniBaslatDurdur>();
+  in.sends<&Player::YardimciKaptanGunlukYenileme>();
 }

@@ -11,8 +11,11 @@
 //   #include "model/entities/entity_members.inc"    // fields, setters, handlers, senders
 //   };
 //
-// and its .cpp expands model/entities/entity_calls.inc (replicated table, senders, receivers).
-// The bodies of the calls and handlers are the sea world's (model/hooks.h).
+// and its .cpp expands model/entities/entity_calls.inc (replicated table, senders, receivers,
+// template description). The bodies of the calls and handlers are the sea world's
+// (model/hooks.h), and so is the presentation: each class raises on::<class>::lifecycle with the
+// step of its life (start, enable, disable, destroy), whose one body the sea world
+// installs.
 
 #include <cstdint>
 #include <string_view>
@@ -29,3 +32,12 @@
 #include "platform/net/synced_behaviour.h"
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
+#include "platform/scene/fields.h"
+
+namespace model {
+// The step of a world entity's life that on::<class>::lifecycle reports.
+enum class EntityStep { Started, Enabled, Disabled, Destroyed };
+}  // namespace model
+
+#define MODEL_ENTITY_STRINGIFY_(x) #x
+#define MODEL_ENTITY_STRINGIFY(x) MODEL_ENTITY_STRINGIFY_(x)

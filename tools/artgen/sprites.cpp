@@ -223,12 +223,17 @@ void add_ships(std::vector<SpriteArt>& out) {
       {"boss", {0x1b1b1b, 0x5b2c2c, 0x7b241c, 0xf4d03f, 3, 112, 40, SailStyle::Square}, 192, 1.45f},
   };
   for (const Npc& n : npcs) {
-    for (int heading = 0; heading < 2; ++heading) {
-      Raster r(n.size, n.size);
-      float c = float(n.size) / 2;
-      draw_ship(r, n.model, heading == 0 ? up : down, false, n.scale, {c, c});
-      out.push_back(make(std::string("npc/") + n.name + (heading == 0 ? "_up" : "_down") + ".png", r,
-                         48));
+    // The boss and the event ship also have their low-sail frames (badly damaged).
+    const int sets = std::string_view(n.name) == "system_ship" ? 1 : 2;
+    for (int lowered = 0; lowered < sets; ++lowered) {
+      for (int heading = 0; heading < 2; ++heading) {
+        Raster r(n.size, n.size);
+        float c = float(n.size) / 2;
+        draw_ship(r, n.model, heading == 0 ? up : down, lowered != 0, n.scale, {c, c});
+        out.push_back(make(std::string("npc/") + n.name + (heading == 0 ? "_up" : "_down") +
+                               (lowered ? "_low" : "") + ".png",
+                           r, 48));
+      }
     }
   }
 }

@@ -10,8 +10,10 @@
 //   pushed). Damage is seeded: 20 to 40 a cannon, a critical (one shot in five) doubles it,
 //   gunpowder adds half, the target's shield halves it; healing balls heal the target as much.
 //   The volley goes to every client (RpcGulleYarat), the shooter gets TargetGulleHasarver.
-// - ZipkinYarat: silver and gold harpoons need a stock (else oyuncucephanesibittiZipkin); the
-//   demo has no sea creatures, so a thrown harpoon hits nothing but shows.
+// - ZipkinYarat: silver and gold harpoons need a stock (else oyuncucephanesibittiZipkin); a
+//   harpoon at a sea creature within the harpoon range hits it for 60, any other hits nothing.
+// - GulleYarat at a world entity other than a sea creature (entity_rules.cpp): a plain volley
+//   within range and interval.
 // - RoketYarat: a rocket from the stock, within the rocket range and interval, 150 damage.
 // - A ship at 0 is sunk: its player gets OyuncuIsinla (where it sank, the killer's name), the
 //   killer OldurenKisiyeOdulVer with 10 war points (kept under "savas"."puan", pushed); a bot
@@ -41,6 +43,7 @@
 #include "platform/scene/scene.h"
 #include "platform/text/parse.h"
 #include "tools/localserver/demo/demo_world_state.h"
+#include "tools/localserver/demo/entity_spawners.h"
 
 namespace localserver::demo {
 
@@ -54,6 +57,7 @@ constexpr Vec2 kHarbour{-55.5f, 116.1f};
 constexpr float kHarbourRadius = 8;
 constexpr int32_t kWarPoints = 10;
 constexpr int32_t kRocketDamage = 150;
+constexpr int32_t kHarpoonDamage = 60;
 
 struct Combat {
   uint32_t seed = 424242;
@@ -99,10 +103,14 @@ std::optional<ConnectionId> connection_of(World& w, LocalServer& s, const Player
   return std::nullopt;
 }
 
-Player* target_of(LocalServer& s, const Request& r) {
+platform::GameObject* object_of(LocalServer& s, const Request& r) {
   if (!r.args || r.args->empty()) return nullptr;
   const auto* ref = std::get_if<platform::net::ObjectRef>(&(*r.args)[0]);
-  platform::GameObject* o = ref && ref->net_id ? s.session().find_object(ref->net_id) : nullptr;
+  return ref && ref->net_id ? s.session().find_object(ref->net_id) : nullptr;
+}
+
+Player* target_of(LocalServer& s, const Request& r) {
+  platform::GameObject* o = object_of(s, r);
   return o ? o->get_component<Player>() : nullptr;
 }
 
@@ -187,11 +195,30 @@ constexpr const char* kBallStocks[] = {nullptr, "oyuncuAlevGulle", "oyuncuSifaGu
 constexpr const char* kBallPushes[] = {nullptr, "TargetSetOyuncuAlevGullesi", "TargetSetOyuncuSifaGullesi",
                                        "TargetSetOyuncuHavaiFisek", "TargetSetOyuncuKabakGulle"};
 
+// A plain volley at a world entity (entity_rules.cpp): the same range and interval as at a ship.
+void on_entity_cannon(World& w, LocalServer& s, const Request& r, Combat& c, Player& me, platform::GameObject& target) {
+  if (me.Can <= 0 || !is_live_entity(target) || target.tag() == "DenizYaratigi") return;  // harpoons hunt creatures
+  auto last = c.last_shot.find(r.connection);
+  if (last != c.last_shot.end() && now(s) - last->second < me.saldirihizi) return;
+  const Vec3 p = me.game_object().position(), q = target.position();
+  if (std::hypot(p.x - q.x, p.y - q.y) > me.menzil) return;
+  c.last_shot[r.connection] = now(s);
+  Shot shot = roll(c, me, me, 0);
+  shot.shield = false;
+  me.send_RpcGulleYarat(&target, 0, shot.hasar, shot.critical, shot.gunpowder, false, shot.critical);
+  damage_entity(w, s, r.connection, target, shot.hasar);
+  answer(w, s, r.connection, me, "TargetGulleHasarver", c.ack_delay);
+}
+
 void on_cannon(World& w, LocalServer& s, const Request& r, Combat& c) {
   Player* me = w.player_of(s, r.connection);
   Account* a = w.account_of(r.connection);
   Player* victim = target_of(s, r);
   const int32_t kind = arg_int(r, 1);
+  if (platform::GameObject* entity = victim ? nullptr : object_of(s, r); me && entity) {
+    on_entity_cannon(w, s, r, c, *me, *entity);
+    return;
+  }
   if (!me || !a || !victim || victim == me || me->Can <= 0 || victim->Can <= 0 || kind < 0 || kind > 4) return;
   if (in_harbour(*me) || in_harbour(*victim)) {
     w.reply(s, r, "SavasYasakliBolgeUyarisi", {});
@@ -228,7 +255,13 @@ void on_harpoon(World& w, LocalServer& s, const Request& r, Combat& c) {
     w.reply(s, r, pushes[kind], {left});
   }
   c.last_shot[r.connection] = now(s);
-  me->send_RpcZipkinYarat(nullptr, kind, 0);
+  // A harpoon hits a sea creature within the harpoon range.
+  platform::GameObject* prey = object_of(s, r);
+  const bool hits = prey && prey->tag() == "DenizYaratigi" && is_live_entity(*prey) &&
+                    std::hypot(prey->position().x - me->game_object().position().x,
+                               prey->position().y - me->game_object().position().y) <= me->zipkinMenzil;
+  me->send_RpcZipkinYarat(hits ? prey : nullptr, kind, hits ? kHarpoonDamage : 0);
+  if (hits) damage_entity(w, s, r.connection, *prey, kHarpoonDamage);
   answer(w, s, r.connection, *me, "TargetZipkinYarat", c.ack_delay);
 }
 

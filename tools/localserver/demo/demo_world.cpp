@@ -201,6 +201,7 @@ bool install(LocalServer& server, const std::filesystem::path& accounts_file, co
   install_event_scores(*world, server);
   install_shortcuts(*world, server);
   install_islands(*world, server);
+  install_entities(*world, server);
 
   server.on_client_left([world](LocalServer&, ConnectionId c) { world->signed_in.erase(c); });
 

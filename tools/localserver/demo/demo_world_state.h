@@ -151,5 +151,6 @@ void install_events(World& w, LocalServer& s);     // event_rules.cpp
 void install_event_scores(World& w, LocalServer& s);  // event_score_rules.cpp
 void install_shortcuts(World& w, LocalServer& s);  // shortcut_rules.cpp
 void install_islands(World& w, LocalServer& s);    // island_rules.cpp
+void install_entities(World& w, LocalServer& s);   // entity_rules.cpp
 
 }  // namespace localserver::demo
