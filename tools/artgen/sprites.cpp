@@ -835,6 +835,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_shop_art(out);
   add_loot_art(out);
   add_growth_art(out);
+  add_event_art(out);
   add_fleet_sprites(out);
   add_shortcut_art(out);
   return out;

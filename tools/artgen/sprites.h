@@ -26,6 +26,8 @@ void add_loot_art(std::vector<SpriteArt>& out);
 // Ship growth's pictures: skills, rank badges, the deck pip, the up arrow, the harbour masters
 // (tools/artgen/growth_art.cpp).
 void add_growth_art(std::vector<SpriteArt>& out);
+// The events' pictures: the event-map master (tools/artgen/event_art.cpp).
+void add_event_art(std::vector<SpriteArt>& out);
 
 // The shortcut bar's slot and count strip (tools/artgen/shortcut_art.cpp).
 void add_shortcut_art(std::vector<SpriteArt>& out);
