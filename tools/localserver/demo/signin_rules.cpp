@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/device/console.h"
 #include "platform/loop/wall_clock.h"
@@ -149,8 +150,11 @@ void finish_login(SigninState& state, World& w, LocalServer& s, const Request& r
   for (const World::AfterLogin& after : w.after_login) after(w, s, r, *a);
   std::vector<net::NetString> owners(kFleetIslands, net::NetString(std::string()));
   owners[0] = "DEMO";
+  // The running events are the server's game manager's (the events part sets them).
+  const GameManager* gm = w.game_manager();
+  const bool event = gm && gm->Etkinlik, sparkle = gm && gm->PiriltiEtkinligi;
   w.reply(s, r, "GirisYapildiVeriDonusu",
-        {true, a->konum, a->harita, NetValue(net::NetArray<net::NetString>(std::move(owners))), false, false});
+        {true, a->konum, a->harita, NetValue(net::NetArray<net::NetString>(std::move(owners))), event, sparkle});
   w.reply(s, r, "TargetSetOyuncuId", {a->oyuncuId});
 }
 
