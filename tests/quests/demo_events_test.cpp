@@ -9,6 +9,7 @@
 
 #include "quest_fixture.h"
 #include "social/chat_window.h"
+#include "ui/widgets/cooldown_ui.h"
 #include "tests/support/demo_world.h"
 #include "tests/support/temp_folder.h"
 
@@ -71,6 +72,27 @@ TEST(DemoEvents, TheTalismanTakesOneOnASailingMapWithoutAnEventAndNothingElse) {
     EXPECT_EQ(client.me().harita, 201);
     EXPECT_EQ(client.me().oyuncuIsikTilsimi, c.stock_before - 1);
   }
+}
+
+TEST(DemoEvents, Countdown1OnMap3LeadsToMap201WithItsCounterAndTheItemsCooldown) {
+  DemoWorld w;
+  Client& c = *w.client;
+  ASSERT_TRUE(w.sign_in("kaptan", "denizci42"));
+  // The talisman's inventory item: its first child holds the "Cooldown" widget.
+  platform::GameObject& item = c.ui.scene().create_object("IsikTilsimiEsyasi");
+  platform::GameObject& icon = c.ui.scene().create_object("Ikon", &item);
+  auto& cooldown = c.ui.scene().create_object("Cooldown", &icon).add_component<CooldownUI>();
+  c.menu().esyayiKullanIsikTilsimi = &item;
+  ASSERT_TRUE(w.run_until([&] { return c.me().oyuncuIsikTilsimi == 2; }));
+
+  c.gm().SayaciBaslat(1);  // what the shortcut bar's talisman starts
+  w.run_for(9.5f);
+  EXPECT_EQ(w.requests("SunucuIsikTilsimiKullan"), 0);
+  ASSERT_TRUE(w.run_until([&] { return c.me().harita == 201; }, 2));
+  EXPECT_EQ(w.requests("SunucuIsikTilsimiKullan"), 1);
+  EXPECT_EQ(c.me().oyuncuIsikTilsimi, 1);
+  EXPECT_TRUE(cooldown.isCooldown);
+  EXPECT_TRUE(c.shown("/Canvas/OyunIciPanel/AndroidSurumUi/TilsimSayac"));
 }
 
 TEST(DemoEvents, PoseidonOpensOnRequestAndOnlyAnOpenMapLetsTheShipIn) {
