@@ -1,4 +1,5 @@
-// Events end to end, over TLS with two clients and the administrator: "kaptan" taps the event-map
+// Events end to end, over TLS with two clients and the administrator: "dumenci" uses his light
+// talisman from the shortcut bar on map 3 and arrives on map 201; "kaptan" taps the event-map
 // master on map 3, finds both maps closed and starts the Poseidon event; its opening line shows on
 // his and on "dumenci"'s chat; the master's panel now shows the Poseidon row, whose detail's enter
 // button starts the countdown, sends the entry 10 s later, and the HUD shows map 301. Then the
@@ -32,6 +33,8 @@ const std::string kPanel = "/EventMapCanvas/EtkinlikHaritalariGirisPanel";
 const std::string kPoseidonRow = kPanel + "/EtkinlikListesi/PoseidonEtkinlikHaritasiGorevi";
 const std::string kEnter = kPanel + "/GorevAciklamaAlani/IsinlanButton";
 const std::string kCountdown = "/SeaHudCanvas/SayacObjesi";
+const std::string kBar = "/KisayolCanvas/KisayolCubugu";
+const std::string kTalisman = kBar + "/Envanter/Yer12/IsikTilsimi";
 
 // Sign-in up to the HUD; the HUD's chat button starts the chat, whose lines the label then holds.
 std::string sign_in(const std::string& name, const std::string& password) {
@@ -59,7 +62,27 @@ TEST(EventsEndToEnd, PoseidonOpensAndIsEnteredAndTheAdministratorOpensAndClosesT
   e2e_client::ServerProcess server(tmp.path());
   ASSERT_TRUE(server.ok());
   const std::string opened = english("PoseidonSohbetAcildi");
-  const std::string dumenci = sign_in("dumenci", "pusula66") + "wait-text " + kGlobal + " " + opened + " 120\n" +
+  // dumenci puts his light talisman on the bar and uses it there: countdown 1, map 201 with its
+  // counter, the inventory item's cooldown running and one talisman fewer.
+  const std::string dumenci = sign_in("dumenci", "pusula66") +
+                              "click " + kBar + "/EnvanterButton\n"
+                              "wait-active " + kBar + "/Envanter 5\n"
+                              "drag " + kTalisman + " " + kBar + "/Slot5\n"
+                              "wait 0.5\n"
+                              "click " + kBar + "/EnvanterButton\n"
+                              "wait-inactive " + kBar + "/Envanter 5\n"
+                              "key 5\n"
+                              "wait-active " + kCountdown + " 5\n"
+                              "report " + kCountdown + "/GorevlerText\n"
+                              "wait-text " + kMapText + " " + english("IsikTilsimBildirim") + " 30\n"
+                              "report " + kMapText + "\n"
+                              "report " + kHud + "/TilsimSayac\n"
+                              "report " + kHud + "/Cephanelik/IsikTilsimiSlotKutusu/IsikTilsimiSlot\n"
+                              "click " + kBar + "/EnvanterButton\n"
+                              "wait 0.3\n"
+                              "report " + kTalisman + "/Cooldown/saniye\n"
+                              "click " + kBar + "/EnvanterButton\n"
+                              "wait-text " + kGlobal + " " + opened + " 120\n" +
                               "report " + kGlobal + "\n" + sparkle_seen();
   const std::string kaptan = sign_in("kaptan", "denizci42") +
                              // Both maps closed: the panel opens without a row; its start button opens Poseidon.
@@ -127,6 +150,16 @@ TEST(EventsEndToEnd, PoseidonOpensAndIsEnteredAndTheAdministratorOpensAndClosesT
   EXPECT_EQ(count("request EtkinlikHaritalariGirisPanelYukle"), 2);
   EXPECT_EQ(count("request SunucuPoseidonHaritasinaGirisYap"), 1);
   EXPECT_EQ(nth_report(k, kMapText)->text, english("PoseidonHaritasi"));
+
+  // dumenci's talisman from the bar: the countdown's text, one talisman taken, map 201 with its
+  // counter shown and the item's cooldown running.
+  const e2e_client::ClientRun& d = runs[0];
+  EXPECT_EQ(nth_report(d, kCountdown + "/GorevlerText")->text, english("TilsimHaritasınaGecis"));
+  EXPECT_EQ(count("request SunucuIsikTilsimiKullan"), 1);
+  EXPECT_EQ(nth_report(d, kMapText)->text, english("IsikTilsimBildirim"));
+  EXPECT_TRUE(nth_report(d, kHud + "/TilsimSayac")->active);
+  EXPECT_EQ(nth_report(d, kHud + "/Cephanelik/IsikTilsimiSlotKutusu/IsikTilsimiSlot")->text, "0");
+  EXPECT_FALSE(nth_report(d, kTalisman + "/Cooldown/saniye")->text.empty());
 
   // The sparkle event: shown, then hidden, on both clients.
   EXPECT_EQ(count("request PiriltiEtkinligiBaslatTest"), 1);
