@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -84,7 +85,8 @@ TEST(EventsEndToEnd, PoseidonOpensAndIsEnteredAndTheAdministratorOpensAndClosesT
                               "click " + kBar + "/EnvanterButton\n"
                               "wait-text " + kGlobal + " " + opened + " 120\n" +
                               "report " + kGlobal + "\n" + sparkle_seen();
-  const std::string kaptan = sign_in("kaptan", "denizci42") +
+  const std::string cue = (tmp / "dumenci-signed-in").string();
+  const std::string kaptan = sign_in("kaptan", "denizci42") + "wait-file " + cue + " 120\n" +
                              // Both maps closed: the panel opens without a row; its start button opens Poseidon.
                              "click " + kMaster + "\n"
                              "wait-active " + kPanel + " 20\n"
@@ -106,22 +108,27 @@ TEST(EventsEndToEnd, PoseidonOpensAndIsEnteredAndTheAdministratorOpensAndClosesT
                              "report " + kMapText + "\n" + sparkle_seen();
   auto clients = std::async(std::launch::async, [&] { return e2e_client::run_clients(server, tmp.path(), {dumenci, kaptan}); });
 
-  // Once kaptan has asked to enter map 301, the administrator starts the sparkle test and closes
-  // it a few seconds later, while both clients wait for the event button.
-  const auto said = [&](const std::string& start) {
-    for (int i = 0; i < 1200; ++i) {
-      if (e2e_client::count_starting(server.lines, start) > 0) return true;
+  // The announcements reach those signed in: kaptan starts once dumenci is. Once kaptan has asked
+  // to enter map 301 and dumenci to use his talisman, the administrator starts the sparkle test and
+  // closes it some seconds later, while both clients wait for the event button.
+  const auto said = [&](const std::string& start, const std::string& holding = "") {
+    for (int i = 0; i < 1800; ++i) {
+      for (const std::string& l : server.lines)
+        if (l.rfind(start, 0) == 0 && l.find(holding) != std::string::npos) return true;
       if (auto line = server.process->read_line(0.1)) server.lines.push_back(*line);
     }
     return false;
   };
+  ASSERT_TRUE(said("broadcast SistemSohbetUyariYolla to", "dumenci"));
+  std::ofstream(cue) << "go\n";
   ASSERT_TRUE(said("request SunucuPoseidonHaritasinaGirisYap"));
+  ASSERT_TRUE(said("request SunucuIsikTilsimiKullan"));
   e2e::BareClient admin(server.ca_file, static_cast<uint16_t>(server.port));
   ASSERT_TRUE(admin.run([&] { return admin.me() != nullptr; }));
   admin.me()->KullaniciGiris("limanreisi", "fener1453", "0.1v");
   ASSERT_TRUE(admin.run([&] { return admin.me()->OyunaGirisYapildimi; }));
   admin.me()->PiriltiEtkinligiBaslatTest();
-  admin.run([] { return false; }, 5);
+  admin.run([] { return false; }, 10);
   admin.me()->EtkinligiKapat();
   admin.run([] { return false; }, 1);
   const std::vector<e2e_client::ClientRun> runs = clients.get();
