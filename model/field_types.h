@@ -53,10 +53,12 @@ void describe_ref(platform::Fields& f, std::string_view name, std::vector<platfo
 
 }  // namespace model
 
-// The scene column of a manager's field table (Required, Optional, Template, Value, NoScene),
-// expanded in the manager's describe(f).
+// The scene column of a manager's field table (Required, Optional, Template, Value, NoScene,
+// Pushed), expanded in the manager's describe(f). Pushed is state of the running game, as NoScene,
+// whose writers go through set_<name>, which raises on::<class>::changed::<name> on a change.
 #define MODEL_DESCRIBE_MEMBER_Required(name) ::model::describe_ref(f, #name, name, ::platform::Required);
 #define MODEL_DESCRIBE_MEMBER_Optional(name) ::model::describe_ref(f, #name, name, ::platform::Optional);
 #define MODEL_DESCRIBE_MEMBER_Template(name) f.template_ref(#name, name, ::platform::Optional);
 #define MODEL_DESCRIBE_MEMBER_Value(name) ::model::describe_field(f, #name, name);
 #define MODEL_DESCRIBE_MEMBER_NoScene(name)
+#define MODEL_DESCRIBE_MEMBER_Pushed(name)

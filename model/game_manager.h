@@ -45,6 +45,25 @@ class Toggle;
 }  // namespace platform
 
 class Player;
+class GameManager;
+
+// on::GameManager::changed::<field>: a Pushed field's value changed (its set_<field>).
+#define MODEL_GM_CHANGED_EVENT_Pushed(type, name) MODEL_FIELD_CHANGED_EVENT(GameManager, type, name)
+#define MODEL_GM_CHANGED_EVENT_Required(type, name)
+#define MODEL_GM_CHANGED_EVENT_Optional(type, name)
+#define MODEL_GM_CHANGED_EVENT_Template(type, name)
+#define MODEL_GM_CHANGED_EVENT_Value(type, name)
+#define MODEL_GM_CHANGED_EVENT_NoScene(type, name)
+#define MODEL_GM_SETTER_Pushed(type, name) MODEL_SETTER_Pushed(GameManager, type, name)
+#define MODEL_GM_SETTER_Required(type, name)
+#define MODEL_GM_SETTER_Optional(type, name)
+#define MODEL_GM_SETTER_Template(type, name)
+#define MODEL_GM_SETTER_Value(type, name)
+#define MODEL_GM_SETTER_NoScene(type, name)
+namespace on::GameManager::changed {
+#define FIELD(type, name, def, scene) MODEL_GM_CHANGED_EVENT_##scene(type, name)
+#include "model/game_manager_fields.def"
+}  // namespace on::GameManager::changed
 
 class GameManager final : public platform::ComponentOf<GameManager, platform::net::NetworkBehaviour> {
  public:
@@ -72,6 +91,9 @@ class GameManager final : public platform::ComponentOf<GameManager, platform::ne
 
   // ---- the fields (model/game_manager_fields.def) ----
 #define FIELD(type, name, def, scene) MODEL_FIELD_DECLARATION(type, name, def)
+#include "model/game_manager_fields.def"
+  // set_<name> of the Pushed fields.
+#define FIELD(type, name, def, scene) MODEL_GM_SETTER_##scene(type, name)
 #include "model/game_manager_fields.def"
 
   // The Player of BenimGemim, or nullptr before the server has given my ship (cached; follows

@@ -73,6 +73,7 @@ void install(model::Installer& in) {
 
   // The shop.
   in.body(SatinAlmaBasariliBildirimi);
+  in.subscribe(reapply_cannonball_filter);
   in.body(TargetRpcHataBildirimi);
   in.sends<&Player::SunucuyaSatinAlmaIstegiYolla>();
   in.sends<&Player::CommandKaraBorsaYukle>();

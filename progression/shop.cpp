@@ -31,6 +31,8 @@ constexpr ui::CodeNotice kSatinAlmaHataNotices[] = {
 
 // The cannonball entry offered only during an event.
 constexpr int kEventOnlyCannonball = 2;
+// The cannonball filter's toggle among MenuManager.MarketToggles.
+constexpr int kCannonballToggle = 1;
 
 void show_all(const Entries& entries, bool on) {
   for (const MenuManager::Object& entry : entries) ui::show(entry, on);
@@ -67,6 +69,14 @@ void GullelerFiltre(MenuManager& mm, bool deger) {
   const GameManager* gm = GameManager::gm;
   if (deger && !(gm && gm->Etkinlik))
     if (const MenuManager::Object* entry = ui::at(mm.MarketGulleler, kEventOnlyCannonball)) ui::show(*entry, false);
+}
+
+void reapply_cannonball_filter(const on::GameManager::changed::Etkinlik& /*e*/) {
+  MenuManager* mm = MenuManager::menuManager;
+  const MenuManager::Object* holder = mm ? ui::at(mm->MarketToggles, kCannonballToggle) : nullptr;
+  platform::GameObject* obj = holder ? holder->get() : nullptr;
+  const auto* toggle = obj ? obj->get_component<platform::Toggle>() : nullptr;
+  if (toggle && toggle->is_on()) GullelerFiltre(*mm, true);
 }
 
 void ZipkinlarFiltre(MenuManager& mm, bool deger) { show_all(mm.MarketZipkinlar, deger); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/call_events.h"
+#include "model/game_manager.h"
 
 class MenuManager;
 
@@ -25,6 +26,8 @@ void CadiKazaniPanelAc(MenuManager& mm);
 // cannonball filter offers its third entry only while an event runs.
 void ToplarFiltre(MenuManager& mm, bool deger);
 void GullelerFiltre(MenuManager& mm, bool deger);
+// While the cannonball filter is on, it is applied again whenever an event starts or ends.
+void reapply_cannonball_filter(const on::GameManager::changed::Etkinlik& e);
 void ZipkinlarFiltre(MenuManager& mm, bool deger);
 void EkMalzemelerFiltre(MenuManager& mm, bool deger);
 void EtkinlikEsyalariFiltre(MenuManager& mm, bool deger);

@@ -149,7 +149,7 @@ void signin::GirisYapildiVeriDonusu(const on::Player::GirisYapildiVeriDonusu& e)
   if (!gm) return;
 
   // 1. Event flags.
-  gm->Etkinlik = e.donenEtkinlik;
+  gm->set_Etkinlik(e.donenEtkinlik);
   gm->PiriltiEtkinligi = e.donenPiriltiEtkinligi;
   if (e.donenPiriltiEtkinligi && mm) show(mm->OyunIciEtkinlikButtonu, true);
 

@@ -13,6 +13,7 @@
 #include "ui/menu_manager.h"
 #include "ui/scene_helpers.h"
 #include "ui/shell_text.h"
+#include "ui/widgets/cooldown_ui.h"
 
 namespace world {
 
@@ -141,6 +142,11 @@ void HaritadanCikisYapmaBasarisiz(const on::Player::HaritadanCikisYapmaBasarisiz
   const bool running = c && c->SayacCalisiyormu;
   if (running) c->SayacIptalEt();
   else e.self.MiniMapKameraAyarla();
+}
+
+void TargetSunucuIsinlanmaKullan(const on::Player::TargetSunucuIsinlanmaKullan& /*e*/) {
+  MenuManager* mm = MenuManager::menuManager;
+  if (CooldownUI* c = mm ? item_cooldown(mm->esyayiKullanIsinlanmaTasi) : nullptr) c->Kullan();
 }
 
 void HaritadanCikisYapButton(MenuManager& /*mm*/) {

@@ -48,6 +48,8 @@ class BuyukHaritaNasilAcildi final : public platform::ComponentOf<BuyukHaritaNas
 void SayaciBaslat(const on::GameManager::SayaciBaslat& e);
 void SayacIptalEt(const on::GameManager::SayacIptalEt& e);
 void HaritadanCikisYapmaBasarisiz(const on::Player::HaritadanCikisYapmaBasarisiz& e);
+// The teleport stone was spent: the teleport-stone item's cooldown starts (nothing without one).
+void TargetSunucuIsinlanmaKullan(const on::Player::TargetSunucuIsinlanmaKullan& e);
 // MenuManager's buttons.
 void HaritadanCikisYapButton(MenuManager& mm);
 void BuyukHaritaAcButton(MenuManager& mm);

@@ -90,6 +90,7 @@ void world::install(model::Installer& in) {
   in.body(SayaciBaslat);
   in.body(SayacIptalEt);
   in.body(HaritadanCikisYapmaBasarisiz);
+  in.body(TargetSunucuIsinlanmaKullan);
   // Sprites, plates and the position lookup.
   in.body(GemiAnimasyonu);
   in.body(SyncOyuncuAdiYazdir);

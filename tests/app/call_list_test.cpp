@@ -57,7 +57,7 @@ TEST(CallList, BuiltFeaturesShowTheirBodiesAndTheirRequests) {
   for (const char* line : {"Player GirisYapildiVeriDonusu 0x0b30 body", "Player KullaniciGiris 0x1af2 body",
                            "Player TargetSetOyuncuSifaGullesi 0xc08d store",
                            "Player TargetFiloSiralamaYukle 0x4fcf store", "Player TargetKuleDik 0xd03f body",
-                           "Player YardimciKaptanGunlukYenileme 0x118b none"}) {
+                           "Player FiloBasvurulariGoster 0xe2ce none"}) {
     EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line;
   }
 }

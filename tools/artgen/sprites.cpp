@@ -841,6 +841,7 @@ std::vector<SpriteArt> draw_all_sprites() {
   add_loot_art(out);
   add_growth_art(out);
   add_island_art(out);
+  add_event_art(out);
   add_fleet_sprites(out);
   add_shortcut_art(out);
   return out;

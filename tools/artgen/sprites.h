@@ -29,6 +29,8 @@ void add_growth_art(std::vector<SpriteArt>& out);
 // The fleet islands' fort, tower places, office and the tower panel's pictures
 // (tools/artgen/island_art.cpp).
 void add_island_art(std::vector<SpriteArt>& out);
+// The events' pictures: the event-map master (tools/artgen/event_art.cpp).
+void add_event_art(std::vector<SpriteArt>& out);
 
 // The shortcut bar's slot and count strip (tools/artgen/shortcut_art.cpp).
 void add_shortcut_art(std::vector<SpriteArt>& out);

@@ -37,3 +37,10 @@ void CooldownUI::update() {
   if (remaining <= 0) isCooldown = false;
   show(remaining);
 }
+
+CooldownUI* item_cooldown(const platform::Handle<platform::GameObject>& item) {
+  platform::GameObject* o = item.get();
+  platform::GameObject* first = o ? o->child(0) : nullptr;
+  platform::GameObject* widget = first ? first->find("Cooldown") : nullptr;
+  return widget ? widget->get_component<CooldownUI>() : nullptr;
+}

@@ -8,6 +8,7 @@
 #include "platform/scene/handle.h"
 
 namespace platform {
+class GameObject;
 class Image;
 class Label;
 }  // namespace platform
@@ -33,3 +34,7 @@ class CooldownUI final : public platform::ComponentOf<CooldownUI> {
   platform::Handle<platform::Image> fill_;
   platform::Handle<platform::Label> saniye_;
 };
+
+// The cooldown widget of a shortcut or inventory item: the CooldownUI of the child "Cooldown" of
+// the item's first child, or nullptr when the item or the widget is missing.
+CooldownUI* item_cooldown(const platform::Handle<platform::GameObject>& item);

@@ -21,13 +21,8 @@
 
 #include "model/call_registration.h"
 #include "model/player.h"
-#include "platform/loop/scene_fixture.h"
-#include "platform/nav/path_follower.h"
-#include "platform/net/network_identity.h"
-#include "platform/net/network_transform.h"
-#include "platform/net/session.h"
-#include "platform/net/tls_transport.h"
 #include "platform/res/resources.h"
+#include "tests/e2e/bare_client.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/client/client_run.h"
 #include "tests/e2e/english_text.h"
@@ -38,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace net = platform::net;
+
+using e2e::BareClient;
 
 using e2e_client::english;
 
@@ -88,41 +85,6 @@ struct ClientRun {
     std::string s;
     for (const auto& l : lines) s += l + "\n";
     return s;
-  }
-};
-
-// A bare client over TLS whose Player only stores what arrives; it can send any request.
-struct BareClient {
-  platform::SceneFixture f;
-  std::unique_ptr<net::NetSession> session;
-
-  BareClient(const std::string& ca, uint16_t port) {
-    platform::GameObject& t = f.scene.create_template("Player");
-    t.add_component<net::NetworkIdentity>();
-    t.add_component<Player>();
-    t.add_component<net::NetworkTransform>();
-    t.add_component<platform::nav::PathFollower>();
-    auto transport = std::make_unique<net::TlsTransport>();
-    std::string error;
-    EXPECT_TRUE(transport->set_client_options({ca, 5.0}, error)) << error;
-    session = std::make_unique<net::NetSession>(f.scene, net::SessionRole::Client, std::move(transport));
-    session->attach(f.loop);
-    session->connect("127.0.0.1", port);
-  }
-  Player* me() {
-    for (platform::GameObject* root : f.scene.roots())
-      if (auto* p = root->get_component<Player>(); p && !root->destroyed() && p->is_local_player()) return p;
-    return nullptr;
-  }
-  // Runs frames (real time, for the network) until done() holds or the time is up.
-  template <class Done>
-  bool run(Done done, double seconds = 20) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      f.step(1, 1.0f / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
   }
 };
 

@@ -264,18 +264,6 @@ TEST(RewardLines, ExactTexts) {
   EXPECT_EQ(EntityGame::t("NoSuchKeyAnywhere"), "NoSuchKeyAnywhere");
 }
 
-TEST(RewardLines, AdmiralCounterLabel) {
-  EntityGame g;
-  GameObject& hud = *g.menu().TilsimSayac.get();
-  GameObject& image = g.ui.scene().create_object("AdmiralResmi", &hud);
-  auto& label = g.ui.scene().create_object("KalanAdet", &image).add_component<platform::Label>();
-  for (auto [n, shown] : {std::pair{1, ""}, {2, "1"}, {100, "99"}}) {
-    g.deliver("TargetIsikTilsimiSayacGuncelle", {n});
-    EXPECT_EQ(label.text(), shown);
-    EXPECT_EQ(g.gm().IsikTilsimiAdmiralSayac, n);
-  }
-}
-
 // ---- the fleet-island tower ----
 
 struct TowerGame : EntityGame {

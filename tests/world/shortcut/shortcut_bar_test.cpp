@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "model/game_manager.h"
 #include "platform/ui/dropdown.h"
@@ -214,6 +215,20 @@ TEST(ShortcutBar, TalismanAndTeleportGatesDoNothing) {
     g.ui.step();
     EXPECT_FALSE(c.happened(g));
     EXPECT_EQ(g.notice_text(), "");
+  }
+}
+
+// The server's acceptance of a teleport stone or a light talisman starts that inventory item's
+// cooldown, and only that one's.
+TEST(ShortcutBar, TheServersAcceptanceStartsTheTeleportAndTalismanCooldowns) {
+  for (const auto& [call, id, other] : {std::tuple{"TargetSunucuIsinlanmaKullan", 13, 12},
+                                        std::tuple{"TargetSunucuIsikTilsimiKullan", 12, 13}}) {
+    SCOPED_TRACE(call);
+    BarGame g;
+    g.open_inventory();
+    g.deliver(call);
+    EXPECT_TRUE(g.ui.component<CooldownUI>(inventory_item(id) + "/Cooldown").isCooldown);
+    EXPECT_FALSE(g.ui.component<CooldownUI>(inventory_item(other) + "/Cooldown").isCooldown);
   }
 }
 

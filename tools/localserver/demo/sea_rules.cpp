@@ -7,7 +7,9 @@
 // Options: "exit_refused=1" answers every leave-map request with HaritadanCikisYapmaBasarisiz;
 // "sea.bots=N" (0 to 50) puts N bots to sea at the start.
 // Per-account values (accounts.json): "sea"."hiz", the sailing speed (5 when absent); the light
-// talismans and teleport stones spent are the economy's counters ("sayaclar").
+// talismans and teleport stones spent are the economy's counters ("sayaclar"). The talisman waits
+// for no event to run, and the event maps for their entries to be open (the server's GameManager
+// flags, which the events part sets).
 // Scenario lines: "do bots N" puts N more bots to sea; "set SHIP target X,Y,Z" sails a ship there
 // and "set SHIP hiz V" changes its speed.
 
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/game_manager.h"
 #include "model/player.h"
 #include "model/maps.h"
 #include "model/portal_strips.h"
@@ -140,12 +143,23 @@ void enter_event_map(World& w, LocalServer& s, const Request& r, int32_t harita)
   if (p && c && w.account_of(r.connection)) change_map(w, s, r, *p, harita, *c);
 }
 
+// The event maps are entered while the events part has them open (the server's GameManager).
+void enter_if_open(World& w, LocalServer& s, const Request& r, int32_t harita, bool GameManager::*open) {
+  const GameManager* gm = w.game_manager();
+  if (gm && gm->*open) enter_event_map(w, s, r, harita);
+  else platform::console::info("demo: " + r.name + " refused: the map is closed");
+}
+
+// A talisman on a sailing map while no event runs: one is taken, the stock pushed, the use
+// confirmed, and the ship goes to map 201.
 void on_talisman(World& w, LocalServer& s, const Request& r) {
   Account* a = w.account_of(r.connection);
   Player* p = w.player_of(s, r.connection);
-  if (!a || !p || !model::is_sailing_map(p->harita) || stock(*a, kTalismans) < 1) return;
+  const GameManager* gm = w.game_manager();
+  if (!a || !p || !model::is_sailing_map(p->harita) || stock(*a, kTalismans) < 1 || (gm && gm->Etkinlik)) return;
   set_stock(*a, kTalismans, stock(*a, kTalismans) - 1);
   w.reply(s, r, "TargetSetOyuncuIsikTilsimi", {stock(*a, kTalismans)});
+  w.reply(s, r, "TargetSunucuIsikTilsimiKullan", {});
   enter_event_map(w, s, r, 201);
 }
 
@@ -318,10 +332,12 @@ void install_sea(World& w, LocalServer& s) {
   w.handle(s, "SunucuIsikTilsimiKullan", &on_talisman);
   w.handle(s, "HaritadanCikisYap", &on_leave);
   w.handle(s, "HaritalarArasiIsinlan", &on_teleport);
-  w.handle(s, "SunucuPoseidonHaritasinaGirisYap",
-           [](World& w, LocalServer& s, const Request& r) { enter_event_map(w, s, r, 301); });
-  w.handle(s, "SunucuDunyaPatronuHaritasinaGirisYap",
-           [](World& w, LocalServer& s, const Request& r) { enter_event_map(w, s, r, 302); });
+  w.handle(s, "SunucuPoseidonHaritasinaGirisYap", [](World& w, LocalServer& s, const Request& r) {
+    enter_if_open(w, s, r, 301, &GameManager::PoseidonEtkinlikHaritasi);
+  });
+  w.handle(s, "SunucuDunyaPatronuHaritasinaGirisYap", [](World& w, LocalServer& s, const Request& r) {
+    enter_if_open(w, s, r, 302, &GameManager::DunyaBossEtkinlikHaritasi);
+  });
   w.handle(s, "OyuncuyuAra", &on_lookup);
   auto bots = std::make_shared<Bots>();
   w.after_login.push_back([bots](World& w, LocalServer& s, const Request& r, Account& a) {

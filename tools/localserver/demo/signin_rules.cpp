@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/device/console.h"
 #include "platform/loop/wall_clock.h"
@@ -153,8 +154,11 @@ void finish_login(SigninState& state, World& w, LocalServer& s, const Request& r
     const std::vector<std::string> held = w.island_owners();
     for (size_t i = 0; i < owners.size() && i < held.size(); ++i) owners[i] = held[i];
   }
+  // The running events are the server's game manager's (the events part sets them).
+  const GameManager* gm = w.game_manager();
+  const bool event = gm && gm->Etkinlik, sparkle = gm && gm->PiriltiEtkinligi;
   w.reply(s, r, "GirisYapildiVeriDonusu",
-        {true, a->konum, a->harita, NetValue(net::NetArray<net::NetString>(std::move(owners))), false, false});
+        {true, a->konum, a->harita, NetValue(net::NetArray<net::NetString>(std::move(owners))), event, sparkle});
   w.reply(s, r, "TargetSetOyuncuId", {a->oyuncuId});
 }
 
