@@ -31,6 +31,8 @@ const std::string kTowerButton = kOfficeArea + "/KuleButton";
 const std::string kOwnerLabel = kIsland + "/FiloKisaAdi/Text";
 const std::string kPanel = "/FiloOfisiCanvas/FiloOfisi";
 const std::string kPlace1 = kPanel + "/Ada/Kule1Button";
+// The tower entity the server puts on the sea, hung under its place of map 5's island.
+const std::string kBuiltTower = "/FiloAdalari/FiloAdasi5/Kule1/Kule";
 const std::string kDetail = kPanel + "/Detay";
 const std::string kChat = "/SohbetCanvas/Chat/Panel/windowsGlobalChat/WindowschatView/WindowscontentTransform";
 const std::string kHudChat = "/Canvas/OyunIciPanel/AndroidSurumUi/MenuButonlari/SohbetButton";
@@ -120,6 +122,8 @@ TEST_F(IslandsEndToEnd, TheLeaderBuildsATowerTheOfficerGetsNoButtonAndAConquestR
                        "wait-active " + kPanel + "\n"
                        "wait 1.5\n"
                        "report " + kPlace1 + "\n"
+                       "wait-active " + kBuiltTower + " 10\n"
+                       "report " + kBuiltTower + "\n"
                        "click " + kPanel + "/Kapat\n"
                        "wait-inactive " + kPanel + "\n" + conquest() + "quit\n";
   // The officer: sails into the same office and looks for the button.
@@ -143,6 +147,8 @@ TEST_F(IslandsEndToEnd, TheLeaderBuildsATowerTheOfficerGetsNoButtonAndAConquestR
   // The place under construction, then the tower the server finished.
   EXPECT_EQ(text(leader, kPlace1, 0).rfind("sprites/islands/tower_building.png", 0), 0u) << text(leader, kPlace1, 0);
   EXPECT_EQ(text(leader, kPlace1, 1).rfind("sprites/islands/tower_1.png", 0), 0u) << text(leader, kPlace1, 1);
+  ASSERT_NE(leader.last_report(kBuiltTower), nullptr) << all(leader);
+  EXPECT_TRUE(leader.last_report(kBuiltTower)->active);
   // Asked for on the tap, after the build's success and on the tap after the construction.
   EXPECT_EQ(e2e_client::count_starting(requests, "request AdaninKulelerininBilgileriniCekSunucu"), 3);
   // The officer reached the office (within its area, 2.5 around (108.9, 422)) and got no button.

@@ -11,7 +11,8 @@
 //   above the finished tower standing there, within the tower limit (else TargetKuleDik(2)); the
 //   treasury pays the level's price (short: TargetFiloAltiniYetersiz or TargetFiloInciYetersiz).
 //   Then TargetKuleDik(1), the place shows -level for islands.build_seconds and then the level,
-//   at full health, and the tower is put on the sea (spawn_built_tower).
+//   at full health, and the tower entity is put on the sea for every client (a conquest takes
+//   it away again).
 // - KuleTamiret(place): a repairable tower of the owner fleet, by its leader or assistant, for
 //   kRepairGold: 1 and full health; a treasury short of it 0; anything else 2.
 // - FiloIciAdalariYukle: the islands tab of the sender's fleet.
@@ -37,6 +38,7 @@
 #include "platform/device/console.h"
 #include "platform/text/parse.h"
 #include "tools/localserver/demo/demo_world_state.h"
+#include "tools/localserver/demo/entity_spawners.h"
 
 namespace localserver::demo {
 
@@ -62,6 +64,7 @@ struct Tower {
   int32_t level = 0;  // 0: an empty place
   bool building = false;
   int32_t health = 0;
+  platform::Handle<GameObject> entity;  // the tower on the sea, once built here
   int32_t code() const { return building ? -level : level; }
   bool repairable() const { return level > 0 && !building && health < kLevelRules[level - 1].max_health; }
 };
@@ -76,11 +79,6 @@ void refuse(const Request& r, const std::string& why) {
 }
 
 NetValue ints(std::vector<int32_t> v) { return NetValue(net::NetArray<int32_t>(std::move(v))); }
-
-// The one place where a finished tower is put on the sea for every client. The tower entity's
-// server side is not part of the demo world yet, so this does nothing for now.
-void spawn_built_tower(World& /*w*/, int32_t /*map*/, int32_t /*place*/, const std::string& /*fleet_tag*/,
-                       const std::string& /*name*/, int32_t /*health*/) {}
 
 class IslandRules : public std::enable_shared_from_this<IslandRules> {
  public:
@@ -175,7 +173,7 @@ class IslandRules : public std::enable_shared_from_this<IslandRules> {
     *gold -= price.gold;
     *pearls -= price.pearls;
     w.fleets.push_treasury(w, s, me.fleet->id);
-    tower = {level, true, 0};
+    tower.level = level, tower.building = true, tower.health = 0;  // the standing tower stays until then
     w.reply(s, r, "TargetKuleDik", {int32_t{1}});
     finish_later(w, s, me.map, place, level);
   }
@@ -194,10 +192,12 @@ class IslandRules : public std::enable_shared_from_this<IslandRules> {
       Island* isl = rules->island(map);
       Tower& t = isl->towers[static_cast<size_t>(place - 1)];
       if (isl->owner != owner || !t.building || t.level != level) return;
-      t = {level, false, kLevelRules[level - 1].max_health};
+      // The finished tower replaces on the sea whatever stood on the place before.
+      despawn_entity(*live, t.entity.get());
+      t = {level, false, kLevelRules[level - 1].max_health, {}};
       platform::console::info("demo: islands tower " + std::to_string(level) + " built on map " + std::to_string(map) +
                               " place " + std::to_string(place));
-      spawn_built_tower(*live, map, place, owner, owner + " " + std::to_string(place), t.health);
+      t.entity = spawn_island_tower(*live, map, place, owner, owner + " " + std::to_string(place), t.health);
     });
   }
 
@@ -246,6 +246,7 @@ class IslandRules : public std::enable_shared_from_this<IslandRules> {
 
   void conquer(World& w, LocalServer& s, int32_t map, std::string owner) {
     Island& isl = *island(map);
+    for (Tower& t : isl.towers) despawn_entity(w, t.entity.get());
     isl = Island{std::move(owner), {}};
     std::vector<net::NetString> owners;
     for (const Island& i : islands_) owners.emplace_back(i.owner);
@@ -284,7 +285,7 @@ std::array<Island, kIslands> load() {
         const int32_t place = t.at("yer").get<int32_t>(), level = t.at("seviye").get<int32_t>();
         if (place < 1 || place > static_cast<int32_t>(kPlaces) || level < 1 || level > kLevels)
           throw std::runtime_error("a tower outside places 1 to 12 or levels 1 to 3");
-        isl.towers[static_cast<size_t>(place - 1)] = {level, false, t.value("can", kLevelRules[level - 1].max_health)};
+        isl.towers[static_cast<size_t>(place - 1)] = {level, false, t.value("can", kLevelRules[level - 1].max_health), {}};
       }
     }
   } catch (const std::exception& e) {
