@@ -1,7 +1,8 @@
 // Event scores end to end: the local server with the demo world and naval-client --headless over
 // TLS. An account signed in on the Poseidon event map gets its counters at sign-in; a scenario's
 // event damage unlocks the first reward tier and fills the bar; the ranking panel asks for the
-// ranking and the answer fills all 50 slots, the player's own name among them.
+// ranking and the answer fills all 50 slots, the player's own name among them; the event ship's
+// kill reward is written to the log book.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ using e2e_client::ClientRun;
 using e2e_client::english;
 
 const std::string kEvent = "/Canvas/EtkinlikPanel";
+const std::string kNewestLog = "/Canvas/SeyirDefteriPanel/SeyirDefteriContent/Satir1/Icerik";
 const std::string kContent = "/Canvas/EtkinlikSiralamasiPanel/EtkinlikSiralamasiListesi/Viewport/EtkinlikSiralamasiContent";
 
 std::string all(const ClientRun& run) {
@@ -30,7 +32,8 @@ TEST(EventScoresEndToEnd, DamageOnTheEventMapUnlocksATierAndTheRankingFillsFifty
   test_support::TempFolder tmp{"naval-e2e-event-scores"};
   std::ofstream(tmp / "damage.txt") << "wait-signin 1 60\n"
                                        "wait 4\n"
-                                       "do event_damage baronavcisi 250000000\n";
+                                       "do event_damage baronavcisi 250000000\n"
+                                       "owner baronavcisi TargetOdulDonusuBaron 500 1000 7 25\n";
   e2e::ServerProcess server(tmp.path(), {}, {"--scenario", (tmp / "damage.txt").string()});
   ASSERT_TRUE(server.ok());
   const std::string script = e2e_client::sign_in_script("baronavcisi", "mizrak301") +
@@ -52,6 +55,7 @@ TEST(EventScoresEndToEnd, DamageOnTheEventMapUnlocksATierAndTheRankingFillsFifty
                              "report " + kContent + "/EtkinlikSiralamasiSlot7/OyuncuAdi\n"
                              "report " + kContent + "/EtkinlikSiralamasiSlot50/OyuncuAdi\n"
                              "report " + kContent + "/EtkinlikSiralamasiSlot50/EtkinlikPuani\n"
+                             "report " + kNewestLog + "\n"
                              "quit\n";
   const ClientRun run = e2e_client::run_client(server, tmp.path(), {"--headless", "--width", "1600", "--height", "900"}, script);
   ASSERT_EQ(run.exit_code, 0) << all(run);
@@ -75,6 +79,9 @@ TEST(EventScoresEndToEnd, DamageOnTheEventMapUnlocksATierAndTheRankingFillsFifty
   EXPECT_EQ(text(kContent + "/EtkinlikSiralamasiSlot7/OyuncuAdi"), "baronavcisi");
   EXPECT_EQ(text(kContent + "/EtkinlikSiralamasiSlot50/OyuncuAdi"), "Kefken");
   EXPECT_EQ(text(kContent + "/EtkinlikSiralamasiSlot50/EtkinlikPuani"), "999");
+  // The event ship's kill, sent with the damage, is in the log book.
+  EXPECT_EQ(text(kNewestLog), english("EtkinlikGemisi") + english("SistemGemisiBatirdin") + " 500 EXP 7 " +
+                                  english("InciKazandin") + " 25 " + english("EtkinlikOzu") + " " + english("OdulKazan"));
 }
 
 }  // namespace
