@@ -129,7 +129,8 @@ TEST_F(IslandsEndToEnd, TheLeaderBuildsATowerTheOfficerGetsNoButtonAndAConquestR
   // The officer: sails into the same office and looks for the button.
   const std::string officer_script = sign_in("gozcu", "burc1212") +
                      "click " + kOfficeArea + "\n"
-                     "wait 5\n"
+                     "# time to sail there also on a slow (sanitiser) build; the conquest comes later\n"
+                     "wait 15\n"
                      "report /gozcu\n"
                      "report " + kTowerButton + "\n" + conquest() + "quit\n";
   const std::vector<ClientRun> runs = e2e_client::run_clients(*server, tmp.path(), {leader_script, officer_script});
