@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "app/game_composition.h"
+#include "bench/bench_support.h"
 #include "model/player.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/wall_clock.h"
 #include "platform/nav/nav_world.h"
 #include "platform/nav/path_follower.h"
-#include "platform/net/net_context.h"
 #include "platform/net/network_identity.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -34,19 +34,14 @@
 
 namespace {
 
+using bench::Lcg;
+using bench::Watching;
+
 using Clock = std::chrono::steady_clock;
 using platform::Vec2;
 using platform::Vec3;
 
 // A small deterministic generator: the same points on every run.
-struct Lcg {
-  uint32_t state;
-  float next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
-
 // A random open point of grid g.
 Vec3 open_point(platform::nav::NavWorld& nav, const platform::nav::NavGrid& g, Lcg& rng) {
   const Vec2 e = g.extent();
@@ -94,18 +89,6 @@ void replan() {
   std::printf("replan: N=%d total_ms=%.3f p99_us=%.1f allocs=%ld\n", kReplans, total / 1000,
               us[static_cast<size_t>(0.99 * static_cast<double>(us.size()))], allocations);
 }
-
-// A client's context for the other players' ships: nothing is sent.
-class Watching final : public platform::net::NetContext {
- public:
-  bool is_server() const override { return false; }
-  bool is_client() const override { return true; }
-  bool is_client_ready() const override { return true; }
-  bool is_connected() const override { return true; }
-  void send(platform::net::CallKind, platform::net::NetworkBehaviour&, uint32_t, std::span<const uint8_t>,
-            std::optional<platform::net::ConnectionId>) override {}
-  platform::GameObject* find_object(uint32_t) override { return nullptr; }
-};
 
 void sail() {
   constexpr int kShips = 500, kWarmFrames = 300, kMeasuredFrames = 300;
