@@ -15,6 +15,7 @@
 
 #include "app/game_composition.h"
 #include "bench/bench_support.h"
+#include "bench/composed_game.h"
 #include "model/entities/system_ship.h"
 #include "model/player.h"
 #include "platform/loop/frame_loop.h"
@@ -35,23 +36,17 @@ using Clock = std::chrono::steady_clock;
 using platform::GameObject;
 using platform::Vec3;
 
+using bench::ComposedGame;
 using bench::Lcg;
 using bench::Watching;
 
 void run(int ships, int entities, size_t projectiles, size_t texts) {
   constexpr int kWarmFrames = 240, kMeasuredFrames = 300;
-  platform::FixedClock clock{platform::from_civil(platform::CivilTime{2024, 1, 1, 0, 0, 0, 0, 1})};
-  platform::Scene scene;
-  platform::FrameLoop loop{scene, clock};
-  platform::Resources resources{NAVAL_ASSETS_DIR};
-  GameServices services;
-  services.resources = &resources;
-  std::unique_ptr<game::Composition> game = game::compose_game(scene, NAVAL_ASSETS_DIR, services);
-  if (!game->ok()) {
-    std::fprintf(stderr, "combat: %s\n", game->error_text().c_str());
-    return;
-  }
-  platform::PhysicsWorld2D::of(scene).attach(loop);
+  ComposedGame composed("combat");
+  if (!composed.ok()) return;
+  platform::Scene& scene = composed.scene;
+  platform::FrameLoop& loop = composed.loop;
+  std::unique_ptr<game::Composition>& game = composed.game;
   platform::SceneLoader loader(scene, game->registry, NAVAL_ASSETS_DIR);
   const platform::LoadResult t = loader.load_template("templates/ship.json");
   if (!t.ok()) {

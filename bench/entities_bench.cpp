@@ -19,6 +19,7 @@
 
 #include "app/game_composition.h"
 #include "bench/bench_support.h"
+#include "bench/composed_game.h"
 #include "model/player.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/wall_clock.h"
@@ -79,18 +80,11 @@ double median_us(F&& search, int rounds, int per_round) {
 
 int main() {
   constexpr int kWarmFrames = 120, kMeasuredFrames = 300;
-  platform::FixedClock clock{platform::from_civil(platform::CivilTime{2024, 1, 1, 0, 0, 0, 0, 1})};
-  platform::Scene scene;
-  platform::FrameLoop loop{scene, clock};
-  platform::Resources resources{NAVAL_ASSETS_DIR};
-  GameServices services;
-  services.resources = &resources;
-  std::unique_ptr<game::Composition> game = game::compose_game(scene, NAVAL_ASSETS_DIR, services);
-  if (!game->ok()) {
-    std::fprintf(stderr, "entities: %s\n", game->error_text().c_str());
-    return 1;
-  }
-  platform::PhysicsWorld2D::of(scene).attach(loop);
+  bench::ComposedGame composed("entities");
+  if (!composed.ok()) return 1;
+  platform::Scene& scene = composed.scene;
+  platform::FrameLoop& loop = composed.loop;
+  std::unique_ptr<game::Composition>& game = composed.game;
   platform::SceneLoader loader(scene, game->registry, NAVAL_ASSETS_DIR);
   bench::Watching watching;
   uint32_t next_id = 100;

@@ -17,6 +17,7 @@
 
 #include "app/game_composition.h"
 #include "bench/bench_support.h"
+#include "bench/composed_game.h"
 #include "model/player.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/loop/wall_clock.h"
@@ -34,6 +35,7 @@
 
 namespace {
 
+using bench::ComposedGame;
 using bench::Lcg;
 using bench::Watching;
 
@@ -92,18 +94,11 @@ void replan() {
 
 void sail() {
   constexpr int kShips = 500, kWarmFrames = 300, kMeasuredFrames = 300;
-  platform::FixedClock clock{platform::from_civil(platform::CivilTime{2024, 1, 1, 0, 0, 0, 0, 1})};
-  platform::Scene scene;
-  platform::FrameLoop loop{scene, clock};
-  platform::Resources resources{NAVAL_ASSETS_DIR};
-  GameServices services;
-  services.resources = &resources;
-  std::unique_ptr<game::Composition> game = game::compose_game(scene, NAVAL_ASSETS_DIR, services);
-  if (!game->ok()) {
-    std::fprintf(stderr, "sail: %s\n", game->error_text().c_str());
-    return;
-  }
-  platform::PhysicsWorld2D::of(scene).attach(loop);
+  ComposedGame composed("sail");
+  if (!composed.ok()) return;
+  platform::Scene& scene = composed.scene;
+  platform::FrameLoop& loop = composed.loop;
+  std::unique_ptr<game::Composition>& game = composed.game;
   platform::SceneLoader loader(scene, game->registry, NAVAL_ASSETS_DIR);
   const platform::LoadResult t = loader.load_template("templates/ship.json");
   if (!t.ok()) {
