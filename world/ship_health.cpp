@@ -55,6 +55,16 @@ void set_active(const GameManager::Object& o, bool on) {
   if (GameObject* g = o.get()) g->set_active(on);
 }
 
+// Ends my ship's death countdown: the timer back to 10, the death panel and its respawn offer hidden.
+void end_death_countdown(Player& me) {
+  me.olmeTimer = 10;
+  if (GameManager* gm = GameManager::gm) {
+    set_active(gm->YenidenisinlanBTN, false);
+    set_active(gm->YenidenisinlanTXT, false);
+    set_active(gm->oyuncuOlduPanel, false);
+  }
+}
+
 }  // namespace
 
 void CanKontrol(const on::Player::CanKontrol& e) {
@@ -67,6 +77,9 @@ void CanKontrol(const on::Player::CanKontrol& e) {
     }
   if (e.oldvalue <= 0 && e.newvalue > 0 && !ship.is_server_only() && wrecked(ship.game_object()))
     restore(ship.game_object());
+  // The respawn reply comes before the new health; when a frame runs between the two, the frame
+  // step has started the countdown again, and the health coming back must end it.
+  if (model::is_my_ship(ship) && e.oldvalue <= 0 && e.newvalue > 0) end_death_countdown(ship);
 }
 
 void MaksCanKontrol(const on::Player::MaksCanKontrol& e) { bars(e.self); }
@@ -87,12 +100,7 @@ void frame_death_countdown(const on::Player::frame_death_countdown& e) {
 
 void TargetSunucuOyuncuyuYenidenDogur(const on::Player::TargetSunucuOyuncuyuYenidenDogur& e) {
   Player& me = e.self;
-  me.olmeTimer = 10;
-  if (GameManager* gm = GameManager::gm) {
-    set_active(gm->YenidenisinlanBTN, false);
-    set_active(gm->YenidenisinlanTXT, false);
-    set_active(gm->oyuncuOlduPanel, false);
-  }
+  end_death_countdown(me);
   restore(me.game_object());
   me.teleport({e.konum.x, e.konum.y, 0});
   if (GameManager* gm = GameManager::gm) gm->KameraOyuncuyaKilitlensin();

@@ -61,6 +61,21 @@ TEST(Death, TheRespawnReplyRestoresMyShipWhereTheServerSays) {
   EXPECT_EQ(g.ship->olmeTimer, 10);
 }
 
+TEST(Death, AFrameBetweenTheRespawnReplyAndTheNewHealthLeavesNoDeathPanel) {
+  CombatGame g;
+  g.ui.dt = 0.1f;
+  set_can(*g.ship, 0);
+  g.ui.run_for(10.5f);
+  ASSERT_TRUE(g.shown(kSunk + "/YenidenisinlanBTN"));
+  g.deliver("TargetSunucuOyuncuyuYenidenDogur", {Vec2{-50, 120}});
+  g.ui.step();  // still at 0 health: the frame step counts again
+  set_can(*g.ship, 1000);
+  g.ui.run_for(12);
+  EXPECT_FALSE(g.shown(kSunk));
+  EXPECT_FALSE(g.shown(kSunk + "/YenidenisinlanBTN"));
+  EXPECT_EQ(g.ship->olmeTimer, 10);
+}
+
 TEST(Death, AnotherClientSeesTheRespawnedShipRestored) {
   CombatGame g;
   Player& other = g.other_ship("Gezgin", CombatGame::kMe + Vec2{6, 0});
