@@ -6,8 +6,6 @@
 // Frames of 1/60 s after a warm-up that fills the pools; allocs counts operator new per frame.
 // The same line follows at half the counts, to show the cost growing with them.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,12 +25,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
-#include "tests/platform/support/allocation_counter.h"
 #include "world/projectile_system.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using platform::GameObject;
 using platform::Vec3;
 
@@ -110,23 +106,11 @@ void run(int ships, int entities, size_t projectiles, size_t texts) {
   };
   loop.add_stage(platform::Stage::Update, top_up);
 
-  std::vector<double> ms;
-  ms.reserve(kMeasuredFrames);
-  long allocations = 0;
-  for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
-    const long before = platform::testing::allocation_count();
-    const auto start = Clock::now();
-    loop.step(1.0f / 60);
-    const auto end = Clock::now();
-    if (i < kWarmFrames) continue;
-    allocations += platform::testing::allocation_count() - before;
-    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
+  const bench::FrameTimes frames = composed.measure_frames(kWarmFrames, kMeasuredFrames);
   std::printf("combat: ships=%d entities=%d projectiles=%zu texts=%zu frame_ms_median=%.3f frame_ms_p99=%.3f "
               "allocs_per_frame=%g\n",
-              ships, entities, projectiles, texts, ms[ms.size() / 2], ms[static_cast<size_t>(0.99 * static_cast<double>(ms.size()))],
-              static_cast<double>(allocations) / kMeasuredFrames);
+              ships, entities, projectiles, texts, frames.median(), frames.p99(),
+              frames.allocs_per_frame);
 }
 
 }  // namespace

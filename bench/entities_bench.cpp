@@ -127,21 +127,10 @@ int main() {
   loop.step(1.0f / 60);
 
   // My ship sways 30 units to and fro every 4 s, so entities keep fading in and out.
-  std::vector<double> ms;
-  ms.reserve(kMeasuredFrames);
-  long allocations = 0;
-  for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+  const bench::FrameTimes frames = composed.measure_frames(kWarmFrames, kMeasuredFrames, [&](int i) {
     const float x = kCentre.x + 30 * std::sin(static_cast<float>(i) / 60 * 1.5707963f);
     me->set_position({x, kCentre.y, 0});
-    const long before = platform::testing::allocation_count();
-    const auto start = Clock::now();
-    loop.step(1.0f / 60);
-    const auto end = Clock::now();
-    if (i < kWarmFrames) continue;
-    allocations += platform::testing::allocation_count() - before;
-    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
+  });
 
   const world::WorldEntities& registries = world::WorldEntities::of(scene);
   const Vec3 from = me->position();
@@ -155,6 +144,6 @@ int main() {
   if (by_registry != by_tags) std::fprintf(stderr, "entities: the two searches chose differently\n");
 
   std::printf("entities: n=%zu frame_ms_median=%.3f registry_search_us=%.2f tag_walk_us=%.2f allocs_per_frame=%g\n",
-              registries.size(), ms[ms.size() / 2], registry_us, walk_us, static_cast<double>(allocations) / kMeasuredFrames);
+              registries.size(), frames.median(), registry_us, walk_us, frames.allocs_per_frame);
   return 0;
 }

@@ -140,21 +140,9 @@ void sail() {
     }
   });
 
-  std::vector<double> ms;
-  ms.reserve(kMeasuredFrames);
-  long allocations = 0;
-  for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
-    const long before = platform::testing::allocation_count();
-    const auto start = Clock::now();
-    loop.step(1.0f / 60);
-    const auto end = Clock::now();
-    if (i < kWarmFrames) continue;
-    allocations += platform::testing::allocation_count() - before;
-    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-  std::printf("sail: ships=%d frame_ms_median=%.3f allocs_per_frame=%g\n", kShips, ms[ms.size() / 2],
-              static_cast<double>(allocations) / kMeasuredFrames);
+  const bench::FrameTimes frames = composed.measure_frames(kWarmFrames, kMeasuredFrames);
+  std::printf("sail: ships=%d frame_ms_median=%.3f allocs_per_frame=%g\n", kShips, frames.median(),
+              frames.allocs_per_frame);
 }
 
 }  // namespace
