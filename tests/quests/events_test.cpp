@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/device/console.h"
-#include "platform/net/net_context.h"
 #include "platform/net/network_identity.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/label.h"
@@ -19,6 +16,7 @@
 #include "quest_fixture.h"
 #include "quests/event_map_panel.h"
 #include "social/chat_window.h"
+#include "tests/platform/net/fake_context.h"
 #include "ui/widgets/cooldown_ui.h"
 #include "world/transition_countdown.h"
 
@@ -32,18 +30,6 @@ const std::string kEntry = "/EventMapCanvas/EtkinlikHaritalariGirisPanel";
 const std::string kArea = kEntry + "/GorevAciklamaAlani";
 const std::string kRows = kEntry + "/EtkinlikListesi";
 const std::string kCountdown = "/SeaHudCanvas/SayacObjesi";
-
-// A process that is only a server: what arrives for clients is logged and dropped.
-class ServerOnlySession final : public platform::net::NetContext {
- public:
-  bool is_server() const override { return true; }
-  bool is_client() const override { return false; }
-  bool is_client_ready() const override { return false; }
-  bool is_connected() const override { return true; }
-  void send(platform::net::CallKind, platform::net::NetworkBehaviour&, uint32_t, std::span<const uint8_t>,
-            std::optional<platform::net::ConnectionId>) override {}
-  platform::GameObject* find_object(uint32_t) override { return nullptr; }
-};
 
 struct EventGame : QuestGame {
   EventGame() { signed_in(); }
@@ -172,7 +158,8 @@ TEST(EventBroadcasts, WithoutAChatWindowAndOnAServerOnlyProcess) {
     EXPECT_TRUE(f.event_button());
   }
   EventGame f;
-  ServerOnlySession server;
+  platform::net::testing::FakeContext server;  // a process that is only a server
+  server.set_role(true, false);
   const size_t lines = f.chat_lines().size();
   platform::ConsoleCapture console;
   f.broadcast("PiriltiEtkinligiAcildiBildirimi", {}, &server);
