@@ -16,11 +16,10 @@
 
 #include "model/player.h"
 #include "platform/loop/scene_fixture.h"
-#include "platform/nav/path_follower.h"
 #include "platform/net/network_identity.h"
-#include "platform/net/network_transform.h"
 #include "platform/net/session.h"
 #include "platform/net/tls_transport.h"
+#include "tests/support/bare_player.h"
 
 namespace e2e {
 
@@ -32,11 +31,7 @@ struct BareClient {
   std::unique_ptr<net::NetSession> session;
 
   BareClient(const std::string& ca, uint16_t port) {
-    platform::GameObject& t = f.scene.create_template("Player");
-    t.add_component<net::NetworkIdentity>();
-    t.add_component<Player>();
-    t.add_component<net::NetworkTransform>();
-    t.add_component<platform::nav::PathFollower>();
+    test_support::add_bare_player_template(f.scene);
     auto transport = std::make_unique<net::TlsTransport>();
     std::string error;
     EXPECT_TRUE(transport->set_client_options({ca, 5.0}, error)) << error;

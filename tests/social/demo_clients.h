@@ -22,12 +22,11 @@
 #include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/loop/scene_fixture.h"
-#include "platform/nav/path_follower.h"
 #include "platform/net/loopback_transport.h"
 #include "platform/net/network_identity.h"
-#include "platform/net/network_transform.h"
 #include "platform/net/session.h"
 #include "platform/net/value.h"
+#include "tests/support/bare_player.h"
 #include "tools/localserver/demo/demo_world.h"
 #include "tools/localserver/local_server.h"
 #include "ui/fleet_gates.h"
@@ -50,12 +49,7 @@ struct Client {
   std::vector<Received> got;
 
   explicit Client(std::unique_ptr<net::Transport> transport) {
-    // The networked components of the demo world's player, in its order.
-    platform::GameObject& t = f.scene.create_template("Player");
-    t.add_component<net::NetworkIdentity>();
-    t.add_component<Player>();
-    t.add_component<net::NetworkTransform>();
-    t.add_component<platform::nav::PathFollower>();
+    test_support::add_bare_player_template(f.scene);
     session = std::make_unique<net::NetSession>(f.scene, net::SessionRole::Client, std::move(transport));
     session->attach(f.loop);
     session->set_call_observer([this](const net::IncomingCall& c) {

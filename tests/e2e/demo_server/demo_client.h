@@ -14,11 +14,10 @@
 #include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/loop/scene_fixture.h"
-#include "platform/nav/path_follower.h"
 #include "platform/net/network_identity.h"
-#include "platform/net/network_transform.h"
 #include "platform/net/session.h"
 #include "tests/e2e/run_until.h"
+#include "tests/support/bare_player.h"
 
 namespace demo_server_test {
 
@@ -36,12 +35,7 @@ struct DemoClient {
   std::vector<Received> calls;
 
   DemoClient(std::unique_ptr<net::Transport> transport, const std::string& host, uint16_t port) {
-    // The networked part of the ship template, as the server's is made.
-    platform::GameObject& t = f.scene.create_template("Player");
-    t.add_component<net::NetworkIdentity>();
-    t.add_component<Player>();
-    t.add_component<net::NetworkTransform>();
-    t.add_component<platform::nav::PathFollower>();
+    test_support::add_bare_player_template(f.scene);
     // The game manager's networked scene object, as the client's main scene has it.
     platform::GameObject& gm = f.scene.create_object("GameManager");
     gm.add_component<net::NetworkIdentity>().set_scene_id(1);

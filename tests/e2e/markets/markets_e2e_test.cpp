@@ -18,14 +18,13 @@
 #include "model/game_manager.h"
 #include "model/player.h"
 #include "platform/loop/scene_fixture.h"
-#include "platform/nav/path_follower.h"
 #include "platform/net/network_identity.h"
-#include "platform/net/network_transform.h"
 #include "platform/net/session.h"
 #include "platform/net/tls_transport.h"
 #include "platform/res/resources.h"
 #include "tests/e2e/client/client_run.h"
 #include "tests/e2e/english_text.h"
+#include "tests/support/bare_player.h"
 #include "tests/support/temp_folder.h"
 #include "ui/languages_manager.h"
 
@@ -55,11 +54,7 @@ struct RequestClient {
 
   RequestClient(int port, const std::string& ca_file) {
     model::register_calls();
-    platform::GameObject& t = f.scene.create_template("Player");
-    t.add_component<net::NetworkIdentity>();
-    t.add_component<Player>();
-    t.add_component<net::NetworkTransform>();
-    t.add_component<platform::nav::PathFollower>();
+    test_support::add_bare_player_template(f.scene);
     // The game manager's scene object, which the server's broadcasts name.
     platform::GameObject& gm = f.scene.create_object("GameManager");
     gm.add_component<net::NetworkIdentity>().set_scene_id(1);
